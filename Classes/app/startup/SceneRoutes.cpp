@@ -1,0 +1,3 @@
+#include "app/SceneRoutes.h"
+
+namespace routes {}  // namespace routes

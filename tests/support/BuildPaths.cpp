@@ -1,0 +1,5 @@
+#include "tests/support/BuildPaths.h"
+
+std::filesystem::path buildRoot() {
+    return BUILD_ROOT;
+}
