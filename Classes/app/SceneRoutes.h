@@ -1,4 +1,11 @@
 #pragma once
 
+#include <string>
+
 /// How a screen opens one that lies above it in the include order. Defined in startup/SceneRoutes.cpp.
-namespace routes {}  // namespace routes
+namespace routes {
+
+/// Replaces the running scene by the table of the room that the service at this address has seated the player in.
+void openTable(const std::string& host, int port, const std::string& roomNumber);
+
+}  // namespace routes
