@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 struct Folders {
     fs::path bundle;
-    std::vector<fs::path> search;
+    std::vector<fs::path> search{""};
     std::string writable;
 };
 

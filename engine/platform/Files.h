@@ -7,7 +7,7 @@
 /// Resources and the writable folder. Folders are set at launch; after that any thread may call these.
 namespace engine::files {
 
-/// The folder that relative search paths start from.
+/// The folder that search paths start from, and itself the first of them.
 void setBundleFolder(const std::string& folder);
 /// Appends a folder to those in which resources are looked for.
 void addSearchPath(const std::string& folder);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "widgets/CursorTextFieldBase.h"
+
+/// The feedback screen's text field. Its limit counts characters, and a tap anywhere else closes it.
+class CursorTextField : public CursorTextFieldBase {
+public:
+    /// `parent` gets the cursor; add the field to the same node.
+    static CursorTextField* textFieldWithPlaceHolder(engine::Node* parent, const std::string& placeholder,
+                                                     const std::string& fontName, float fontSize);
+    CursorTextField(engine::Node* parent, const std::string& placeholder, const std::string& fontName, float fontSize);
+
+private:
+    size_t measure(const std::string& text) const override;
+};
