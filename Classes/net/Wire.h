@@ -124,6 +124,22 @@ std::optional<Record> readRecord(ByteView payload, size_t minimum = sizeof(Recor
     return reader.ok() ? std::optional(record) : std::nullopt;
 }
 
+/// A fixed part and the `head.count` items that follow it.
+template <WireRecord Head>
+struct ListRecord {
+    Head head;
+    std::vector<typename Head::Item> items;
+};
+
+/// Nothing when the count is negative or promises more items than came.
+template <WireRecord Head>
+std::optional<ListRecord<Head>> readListRecord(ByteView payload) {
+    PayloadReader reader(payload);
+    const Head head = reader.read<Head>();
+    ListRecord<Head> record{head, reader.readList<typename Head::Item>(head.count)};
+    return reader.ok() ? std::optional(std::move(record)) : std::nullopt;
+}
+
 /// The first `count` items of a record's fixed array, whatever the wire claims `count` to be.
 template <class Item, size_t N>
 std::span<const Item> firstItems(const Item (&items)[N], int64_t count) {
