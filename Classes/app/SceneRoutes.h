@@ -8,4 +8,7 @@ namespace routes {
 /// Replaces the running scene by the table of the room that the service at this address has seated the player in.
 void openTable(const std::string& host, int port, const std::string& roomNumber);
 
+/// Replaces the running scene by the hall. With `reenterRoom` the hall first asks whether the player is still seated.
+void openHall(bool reenterRoom, bool restartMusic, float fadeSeconds = 0);
+
 }  // namespace routes
