@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "engine/scene/WeakPtr.h"
+
 namespace engine {
 
 /// Base of the reference-counted objects. One that nothing holds dies at the end of the frame, never inside a
 /// callback, so a plain pointer is good for the frame in which it was obtained. Engine thread only.
-class Ref {
+class Ref : public virtual Watchable {
 public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
