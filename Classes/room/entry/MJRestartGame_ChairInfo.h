@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Sprite.h"
+
+/// One player's seat in the restart vote. It is on the screen for as long as it lives.
+class MJRestartGame_ChairInfo {
+public:
+    /// `displayIndex` is 1 bottom, 2 right, 3 top or 4 left.
+    MJRestartGame_ChairInfo(int userId, engine::Node& parent, int displayIndex, const std::string& nickname);
+    MJRestartGame_ChairInfo(const MJRestartGame_ChairInfo&) = delete;
+    MJRestartGame_ChairInfo& operator=(const MJRestartGame_ChairInfo&) = delete;
+    ~MJRestartGame_ChairInfo();
+
+    void SetPosition(engine::Vec2 position) { container_->setPosition(position); }
+    /// The mark of a player who has agreed.
+    void SetReadyTipShow(bool shown) { readyTip_->setVisible(shown); }
+
+private:
+    engine::Vec2 GetReadyTipPos() const;
+    engine::Sprite* CreateUserFaceImgSprite() const;
+
+    int userId_;
+    int displayIndex_;
+    engine::RefPtr<engine::Node> container_;
+    engine::Sprite* readyTip_ = nullptr;
+};

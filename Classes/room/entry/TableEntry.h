@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "net/INetWorkEventSink.h"
+
+/// The way to a table, shared by the screens that ask the room service for a seat. It feeds the table model with what
+/// arrives meanwhile, and a second after the player is seated hands the connection over to the table scene.
+class TableEntry : public INetWorkEventSink {
+public:
+    int OnNetWorkEvent(const NetWorkEventData& event) override;
+
+protected:
+    /// The timers run on `screen`, which is the derived object itself.
+    explicit TableEntry(engine::Node& screen) : screen_(screen) {}
+    ~TableEntry() = default;
+
+    /// Connects, starts listening and sends the first request. Having no address to connect to counts as a close.
+    void start();
+    void stopListening();
+
+    /// Asks for the seat. Repeated after every logon, since a request sent before the link is up is dropped.
+    virtual void sendRequest() = 0;
+    /// A main-55 reply. An overrider reads its own and passes all of them on to this.
+    virtual void On_Jiumo_Game_Service_Info(const NetWorkEventData& event);
+    virtual void OnTCPLinkEvent() {}
+    virtual void OnTCPCloseEvent() = 0;
+    /// The number that the table shows: by default the one that the service named last.
+    virtual std::string roomNumber() const { return namedRoomNumber_; }
+
+    int connectionId() const { return connectionId_; }
+    bool isSeated() const { return seated_; }
+    /// The table scene is taking over.
+    bool hasEntered() const { return entered_; }
+
+    /// The text of a refusal of that kind, or nothing for any other packet and for a short one.
+    template <WireRecord Refusal>
+    static std::optional<std::string> refusalText(const NetWorkEventData& event) {
+        if (event.command() != Refusal::kCommand || event.payload().size() < sizeof(Refusal)) return std::nullopt;
+        PayloadReader reader(event.payload());
+        reader.take(offsetof(Refusal, text));
+        return reader.readText(reader.remaining());
+    }
+
+private:
+    void NetEventPool();
+    void OnTCPReadEvent(const NetWorkEventData& event);
+    void OnServerCreateRoomActionResponseSuccess(ByteView payload);
+    void onGameplayCount(ByteView payload);
+    /// The player is seated: starts the wait before the hand-over.
+    void FD_ChangeToGamePlayRoom();
+    void ChangeToGamePlayRoomLayer();
+
+    engine::Node& screen_;
+    int connectionId_ = 0;
+    std::string namedRoomNumber_;
+    bool seated_ = false;
+    bool entered_ = false;
+};
