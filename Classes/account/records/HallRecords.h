@@ -121,7 +121,7 @@ WIRE_SIZE(CMD_MainHall_UserHeadImgUrl, 16);
 /// The network address from which the server sees a user.
 struct CMD_MainHall_ServerIPByKey {
     static constexpr CMD_Command kCommand{kMainHallInfo, 1214};
-    int32_t userId = 0;
+    uint32_t userId = 0;
     FixedText<40> address;
 };
 WIRE_SIZE(CMD_MainHall_ServerIPByKey, 44);

@@ -31,21 +31,21 @@ struct CMD_Jiumo_Left_Table {
 /// A player's room cards have changed.
 struct CMD_Jiumo_JifenPai_Change {
     static constexpr CMD_Command kCommand{55, 116};
-    int32_t userId = 0;
+    uint32_t userId = 0;
     int32_t roomCards = 0;
 };
 WIRE_SIZE(CMD_Jiumo_JifenPai_Change, 8);
 
 struct CMD_MJ_Client_Query_HeadImgUrl {
     static constexpr CMD_Command kCommand{101, 588};
-    int32_t userId = 0;
+    uint32_t userId = 0;
 };
 WIRE_SIZE(CMD_MJ_Client_Query_HeadImgUrl, 4);
 
 /// `urlLength` bytes of address follow.
 struct CMD_MJ_GAME_User_HeadImgUrl {
     static constexpr CMD_Command kCommand{77, 1266};
-    int32_t userId = 0;
+    uint32_t userId = 0;
     int32_t reserved = 0;
     int32_t urlLength = 0;
 };
