@@ -5,6 +5,7 @@
 
 #include <mutex>
 
+#include "tests/support/RecordingJava.h"
 #include "tests/support/Stage.h"
 
 /// The fixture of every test that needs the engine. A missing resource or layout node fails the test.
@@ -23,6 +24,8 @@ public:
     std::string logText();
     /// For a test about missing resources.
     void allowMissingResources() { missingAllowed_ = true; }
+
+    RecordingJava java;
 
 private:
     std::mutex logMutex_;

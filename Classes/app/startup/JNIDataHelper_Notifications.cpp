@@ -1,0 +1,23 @@
+#include "account/DownloadFileInfoManager.h"
+#include "app/JNIDataHelper.h"
+#include "engine/scene/Director.h"
+
+void JNIDataHelper::On_WeixinQQ_Login_Event_Notify(int, int, const Text&, const Text&, const Text&, int, const Text&,
+                                                   int) {
+    // TODO(wire): DDZSelectTecentLoginManager::GetInstance()->On_WeixinQQ_Login_Event_Notify_All
+}
+
+void JNIDataHelper::On_AndroidNotifyDownloadFileResult(const Text& url, const Text& savedPath, int ok) {
+    DownloadFileInfoManager::GetInstance()->On_AndroidNotifyDownloadFileResult(url, savedPath, ok);
+}
+
+void JNIDataHelper::OnZJHMedioRecordStop(const Text& /*path*/) {
+    // TODO(wire): VideoInputManger::GetInstance()->OnAndroidMediaRecordStopEvent(path)
+}
+
+void JNIDataHelper::on_AndroidAddtionCommonPayResult(int /*payInterface*/, int /*result*/, int /*unused*/,
+                                                     int /*extra*/) {
+    engine::Director::instance().post([=] {
+        // TODO(wire): ShangchengPurchaseManager::GetInstance()->OnCommonAddtionPayResult with the four values
+    });
+}

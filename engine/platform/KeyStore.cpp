@@ -1,0 +1,105 @@
+#include "engine/platform/KeyStore.h"
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
+
+namespace engine::keystore {
+namespace {
+
+using Key = std::array<uint8_t, crypto_kdf_KEYBYTES>;
+using FieldTag = std::array<uint8_t, kFieldOverhead>;
+
+/// Each use has a key of its own, derived from the stored one.
+enum class Purpose : uint64_t { Box = 1, FieldTag = 2, FieldCipher = 3 };
+
+Key storedKey() {
+    if (sodium_init() < 0) std::abort();  // No source of randomness: nothing can be protected.
+    const std::string path = files::writableFolder() + "keystore.key";
+    Key key;
+    if (const auto stored = files::read(path); stored && stored->size() == key.size()) {
+        std::ranges::copy(*stored, key.begin());
+        return key;
+    }
+    crypto_kdf_keygen(key.data());
+    if (!files::write(path, std::string(key.begin(), key.end()))) log::error("cannot write %s", path.c_str());
+    return key;
+}
+
+Key keyFor(Purpose purpose) {
+    Key key;
+    crypto_kdf_derive_from_key(key.data(), key.size(), static_cast<uint64_t>(purpose), "keystore", storedKey().data());
+    return key;
+}
+
+// A field has no room for a nonce beside its tag, so the tag of the plain text serves as both (a synthetic IV).
+FieldTag tagOf(std::span<const uint8_t> plain) {
+    const Key key = keyFor(Purpose::FieldTag);
+    FieldTag tag;
+    crypto_generichash(tag.data(), tag.size(), plain.data(), plain.size(), key.data(), key.size());
+    return tag;
+}
+
+void applyFieldCipher(std::span<uint8_t> bytes, std::span<const uint8_t> tag) {
+    std::array<uint8_t, crypto_stream_NONCEBYTES> nonce{};
+    std::ranges::copy(tag, nonce.begin());
+    crypto_stream_xor(bytes.data(), bytes.data(), bytes.size(), nonce.data(), keyFor(Purpose::FieldCipher).data());
+}
+
+}  // namespace
+
+std::string seal(std::string_view secret) {
+    const Key key = keyFor(Purpose::Box);
+    const std::vector<uint8_t> plain(secret.begin(), secret.end());
+    std::vector<uint8_t> box(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size());
+    randombytes_buf(box.data(), crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(&box[crypto_secretbox_NONCEBYTES], plain.data(), plain.size(), box.data(), key.data());
+
+    std::string hex(box.size() * 2, '\0');
+    sodium_bin2hex(hex.data(), hex.size() + 1, box.data(), box.size());
+    return hex;
+}
+
+std::optional<std::string> open(std::string_view sealed) {
+    constexpr size_t kOverhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
+    std::vector<uint8_t> box(sealed.size() / 2);
+    if (box.size() < kOverhead) return std::nullopt;
+    const Key key = keyFor(Purpose::Box);
+    if (sodium_hex2bin(box.data(), box.size(), sealed.data(), sealed.size(), nullptr, nullptr, nullptr) != 0) {
+        return std::nullopt;
+    }
+
+    std::vector<uint8_t> plain(box.size() - kOverhead);
+    const std::span cipher = std::span(box).subspan(crypto_secretbox_NONCEBYTES);
+    if (crypto_secretbox_open_easy(plain.data(), cipher.data(), cipher.size(), box.data(), key.data()) != 0) {
+        return std::nullopt;
+    }
+    return std::string(plain.begin(), plain.end());
+}
+
+bool sealField(std::string_view text, std::span<uint8_t> field) {
+    std::ranges::fill(field, 0);
+    if (text.size() + kFieldOverhead > field.size()) return false;
+    const std::span body = field.subspan(kFieldOverhead);
+    std::ranges::copy(text, body.begin());
+    const FieldTag tag = tagOf(body);
+    std::ranges::copy(tag, field.begin());
+    applyFieldCipher(body, tag);
+    return true;
+}
+
+std::optional<std::string> openField(std::span<const uint8_t> field) {
+    if (field.size() <= kFieldOverhead) return std::nullopt;
+    std::vector<uint8_t> body(field.begin() + kFieldOverhead, field.end());
+    applyFieldCipher(body, field.first(kFieldOverhead));
+    if (sodium_memcmp(tagOf(body).data(), field.data(), kFieldOverhead) != 0) return std::nullopt;
+    return std::string(body.begin(), std::ranges::find(body, 0));
+}
+
+}  // namespace engine::keystore
