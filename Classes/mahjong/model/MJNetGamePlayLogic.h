@@ -5,6 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "mahjong/records/RoomOptionRecords.h"
+#include "mahjong/records/TableRecords.h"
+
 class MJNetTableInfo;
 struct NetWorkEventData;
 
@@ -30,15 +33,21 @@ public:
     /// The room's creator.
     void SetDevuvRoomBasicInfo(int creatorUserId, const std::string& roomNumber);
     /// A main 4 packet.
-    void OnGameTableInfo(const NetWorkEventData* event);
+    void OnGameTableInfo(const NetWorkEventData& event);
     /// A main 77 packet.
-    void OnGamePlayInfo(const NetWorkEventData* event);
+    void OnGamePlayInfo(const NetWorkEventData& event);
 
 private:
     using TableKey = std::pair<int, int>;  ///< Room index and table id.
 
     MJNetGamePlayLogic();
     MJNetTableInfo* currentTable();
+
+    void onEnter(const MJ_GameTable_EnterTableInfo& record);
+    void onUser(const MJ_GameTable_USerItemInfo& record);
+    void onLeave(const CMD_MJ_GameTable_User_Leave& record);
+    void onStatus(const CMD_MJ_GameTable_User_Status& record);
+    void onOptions(const CMD_Jiumo_MJ_Room_Create_Basic_Paras_Info_Response& record);
 
     std::map<TableKey, std::unique_ptr<MJNetTableInfo>> tables_;
     TableKey lastEntered_, ownTable_;

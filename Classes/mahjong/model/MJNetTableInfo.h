@@ -276,8 +276,10 @@ private:
     void InitTablePoses();
     MJNetHouseChairLayer* panelOf(int chair) const;
     void removePanel(int chair);
+    bool touchPanels(bool (MJNetHouseChairLayer::*phase)(Vec2), Vec2 point);
     void setStatus(MJNetChairInfo& seat, uint8_t status);
     void setHandSize(int chair, int size);
+    void setHand(int chair, std::span<const int32_t> tiles);
     void setTurn(int turnChair, int arrowChair, int actionMask);
     void setOffer(const TileOffer& offer);
     void fillPlayerData(const MJNetChairInfo& seat);
