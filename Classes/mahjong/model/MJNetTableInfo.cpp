@@ -2,8 +2,8 @@
 
 #include "mahjong/model/MJNetTableInfo.h"
 
-#include "account/CUserInfoManager.h"
 #include "account/DevuvMJManager.h"
+#include "account/user/CUserInfoManager.h"
 
 namespace {
 
@@ -136,11 +136,10 @@ void MJNetTableInfo::OnReadUserItemInfo(const MJ_GameTable_USerItemInfo& record)
 
 void MJNetTableInfo::lookUpHeadImage(MJNetChairInfo& seat) {
     CUserInfoManager* users = CUserInfoManager::GetInstance();
-    const CLoginedUserInfo* own = users->GetLoginedUserInfo();
     const std::string url = users->Get_Other_User_Face_Img_Url(seat.getUserID());
     if (!url.empty()) {
         seat.SetHeadImgUrl(url);
-    } else if (!own || own->userId != seat.getUserID()) {
+    } else if (seat.getUserID() != users->loggedInUserId()) {
         DevuvMJManager::GetInstance()->CheckServerReadHeadImgUrlByUserId(seat.getUserID());
     }
 }

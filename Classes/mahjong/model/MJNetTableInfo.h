@@ -257,7 +257,7 @@ public:
     std::map<uint32_t, DevuvRoomPerUserMairuLeftJifenPaiInfo> m_MairuLeftJifenPaiInfoMap;  ///< Scores by user id.
     std::map<int, MJNetGamePlayerData> m_GamePlayerDataMap;                                ///< By chair.
     MJ_GAME_PLAY_Shenqing_Jiesan_Room_All_Info_Status_Response m_ShenqingJiesanStatus;     ///< The dissolve vote.
-    int m_ShenqingJiesanReadTime = 0;  ///< The wall-clock second at which it came; 0 for none.
+    int64_t m_ShenqingJiesanReadTime = 0;  ///< The wall-clock second at which it came; 0 for none.
 
 protected:
     /// The seat of a chair, made when the chair is empty, and placed on the screen.

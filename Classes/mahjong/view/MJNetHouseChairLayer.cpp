@@ -1,7 +1,7 @@
 #include "mahjong/view/MJNetHouseChairLayer.h"
 
-#include "account/CUserInfoManager.h"
 #include "account/DownloadFileInfoManager.h"
+#include "account/user/CUserInfoManager.h"
 #include "app/SDUtils.h"
 #include "app/ZJHGLobalData.h"
 #include "engine/Engine.h"
@@ -28,7 +28,8 @@ Label* makeLine(const std::string& text, Color color) {
 }
 
 std::string shownName(const MJNetChairInfo& seat) {
-    const std::string name = SDUtils::trim(seat.getNickName());
+    std::string name = seat.getNickName();
+    SDUtils::trim(name);
     return name.empty() ? format("ID:%d", static_cast<int>(seat.getUserID())) : name;
 }
 
@@ -39,11 +40,11 @@ struct Avatar {
 
 Avatar avatarOf(const MJNetChairInfo& seat) {
     CUserInfoManager* users = CUserInfoManager::GetInstance();
-    const CLoginedUserInfo* own = users->GetLoginedUserInfo();
-    if (!own || own->userId != seat.getUserID()) {
+    const CLoginedUserInfo* own = users->loggedInUserWithId(seat.getUserID());
+    if (!own) {
         return {users->Get_Other_User_Face_Img_Url_Saved_Filename(seat.getUserID()), seat.GetTouxiang()};
     }
-    return {DownloadFileInfoManager::GetInstance()->GetUrlSavedFilename(users->GetLoginedUserHeadImgUrl()),
+    return {DownloadFileInfoManager::GetInstance()->GetUrlSavedFilename(own->GetHeadImgURL()),
             users->GetLoginedUserFaceImage(1)};
 }
 
