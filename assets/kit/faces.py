@@ -1,6 +1,6 @@
 """What is carved on a tile. A face is drawn in a box of 100 × 140 around the origin.
 
-A kind is suit × 10 + rank: 1 characters, 2 dots, 3 bamboo, 4 honours, 5 flowers.
+A kind is suit × 10 + rank: 1 characters, 2 dots, 3 bamboo, 4 honours.
 """
 
 from .svg import BRUSH, at, circle, ellipse, line, path, rect, text
@@ -14,7 +14,8 @@ _R, _G, _B, _K, _PALE = "#c4161c", "#0b7a3e", "#16428f", "#14203c", "#fffdf4"
 
 def _glyph(y, character, size, colour, stretch=(1, 1)):
     bold = dict(stroke=colour, stroke_width=size * 0.03, stroke_linejoin="round")
-    return at(0, y, text(0, 0, character, size, colour, BRUSH, **bold), stretch)
+    # Centred by hand: the renderer misplaces a middle anchor under an uneven scale.
+    return at(0, y, text(-size / 2, 0, character, size, colour, BRUSH, "start", **bold), stretch)
 
 
 def _characters(rank):
@@ -113,15 +114,6 @@ def _honour(rank):
     return _glyph(0, "東南西北中發"[rank - 1], 100, {5: _R, 6: _G}.get(rank, _K), (1, 1.22))
 
 
-def _flower(rank):
-    petal = (_R, "#d9578a", "#d98a14", _B)[(rank - 1) % 4]
-    blossom = "".join(at(0, 0, ellipse(0, -11, 7.5, 10, petal, stroke=_PALE), rotate=72 * i) for i in range(5))
-    blossom += circle(0, 0, 4.5, "#f5c451")
-    leaves = path("M-6 56Q-34 60-44 40Q-18 36-6 56ZM0 58Q28 68 44 50Q20 42 0 58Z", _G)
-    sprig = line("M-4 66Q-4 40 18 22M-3 52Q-10 34-22 22", _G, 4) + leaves + at(20, 18, blossom, 1.1) + at(-24, 18, blossom, 0.8)
-    return sprig + _glyph(-38, "春夏秋冬梅兰竹菊"[rank - 1], 58, _R if rank <= 4 else _B)
-
-
 def tile_face(kind):
     suit, rank = divmod(kind, 10)
-    return (_characters, _dots, _bamboo, _honour, _flower)[suit - 1](rank)
+    return (_characters, _dots, _bamboo, _honour)[suit - 1](rank)

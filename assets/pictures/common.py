@@ -35,3 +35,14 @@ picture("common/divider.png", 600, 2, divider(600))
 picture("common/room_card.png", 64, 52, room_card(32, 25, 60))
 picture("common/backdrop.png", SCREEN_WIDTH, SCREEN_HEIGHT, backdrop())
 picture("common/landscape.png", SCREEN_WIDTH, SCREEN_HEIGHT, landscape())
+
+
+def spinner():
+    """A tail of gold beads on a dark disc, so that it shows over paper as well as felt."""
+    beads = "".join(at(48, 48, circle(0, -30, 3 + 0.36 * i, GOLD.light if i == 11 else GOLD.base, opacity=0.2 + 0.8 * i / 11),
+                       rotate=30 * i) for i in range(12))
+    return circle(48, 48, 46, NIGHT.edge, opacity=0.7) + circle(48, 48, 46, stroke=GOLD.base, opacity=0.6) + beads
+
+
+picture("imges/jiaozaiquan.png", 96, 96, spinner())
+picture("common/confirm_panel.png", 680, 420, panel(680, 420, "温馨提示"))
