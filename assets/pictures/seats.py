@@ -28,7 +28,7 @@ def rim():
     for grow in (11, 14.5, 19, 25, 28, 33, 38):
         body += path(felt_outline(grow), stroke=WOOD.edge, stroke_width=0.8, opacity=0.28,
                      stroke_dasharray=f"{grow * 9} {grow * 2} {260 - grow * 4} 30")
-    return body + line(felt_outline(23), "#f3c48c", 1.2, opacity=0.4) + path(felt_outline(4), GOLD_RIM, stroke=GOLD.edge)
+    return body + line(felt_outline(23), "#f3c48c", 1.2, opacity=0.4) + path(felt_outline(2.5), GOLD.dark, stroke=GOLD.edge)
 
 
 def medallion():
@@ -53,6 +53,12 @@ def plate():
                    for colour, width in ((GOLD.edge, 5.5), (GOLD_RIM, 3.5)))
 
 
+def backing():
+    """Lies under a panel's head and score, so that they read the same over the rim as over the felt."""
+    w, h = PLATE
+    return rect(3, 3, w - 6, h - 6, NIGHT.edge, 11, opacity=0.85)
+
+
 def empty_seat():
     w, h = PLATE
     body = rect(3, 3, w - 6, h - 6, linear(FELT.dark, FELT.edge), 11, opacity=0.6)
@@ -66,6 +72,7 @@ def ready_mark():
 
 picture("youxichang/table.png", SCREEN_WIDTH, SCREEN_HEIGHT, table())
 picture("youxichang/ui_ysc_floor_1.png", *PLATE, plate())
+picture("youxichang/seat_backing.png", *PLATE, backing())
 picture("youxichang/ui_ysc_floor_4.png", *PLATE, empty_seat())
 picture("youxichang/ui_ysc_floor_head_1.png", HEAD, HEAD, rect(0, 0, HEAD, HEAD, WHITE, 8))
 picture("youxichang/ready_tip.png", 86, 44, ready_mark())

@@ -12,11 +12,12 @@ SIDEWAYS_TOP = (49, 26.5)
 SIDEWAYS_LEAN = 7.6
 FACE_DOWN_SCALE = 0.68  # Of a face-down tile in the bottom and top melds.
 OPPOSITE = (34, 52)  # The top hand steps by 33.
-EDGE_ON = (33, 64)  # The side hands step by 24 up and 9.6 across.
+EDGE_ON = (37, 64)  # The side hands step by 24 up and 9.6 across.
 EDGE_ON_STEP = (9.6, 24)
+MARGIN = 5
 
 IVORY_TOP = linear(WHITE, (0.45, IVORY.light), IVORY.base, to=(0.35, 1))
-JADE_TOP = linear("#52c993", (0.4, JADE.base), "#15875a", to=(0.35, 1))
+JADE_TOP = linear("#8be6a4", (0.4, "#43bf74"), "#249e5c", to=(0.35, 1))  # Brighter than the felt.
 OUTLINE = "#2c3a2a"
 
 
@@ -27,8 +28,8 @@ def carved(kind):
 
 def back_pattern(w, h):
     """The faint inlay of a back, around the origin."""
-    return rect(-w / 2, -h / 2, w, h, r=w * 0.1, stroke=JADE.light, stroke_width=w * 0.02, opacity=0.45) + cloud(
-        0, 0, w * 0.72, "none", JADE.light, opacity=0.6)
+    return rect(-w / 2, -h / 2, w, h, r=w * 0.1, stroke=JADE.dark, stroke_width=w * 0.025, opacity=0.35) + cloud(
+        0, 0, w * 0.72, "none", JADE.dark, opacity=0.6)
 
 
 def standing(kind=None):
@@ -84,7 +85,7 @@ def opposite():
 def edge_on():
     """An upright tile of the right hand: its top, its near end and, towards the middle of the table, its back."""
     lean, length = EDGE_ON_STEP
-    thickness, jade, height = 21, 8, 37
+    thickness, jade, height = 25, 10, 37
 
     def slice_at(depth, body):
         return leaning(1.2, 1.2 + depth, lean / length, body)
@@ -95,11 +96,16 @@ def edge_on():
     depths = range(height, -1, -1)
     body = "".join(slice_at(depth, rect(-0.6, -0.6, thickness + 1.2, length + 1.2, OUTLINE, 3.5)) for depth in depths)
     near, top, foot = 1.2 + lean, 1.2 + length, 1.2 + length + height
-    body += path(f"M2 4L{near + 1} {top - 2}V{foot - 1.5}L2 {height + 4}Z", JADE_TOP, stroke=JADE.base, stroke_width=0.6)
+    body += path(f"M2 4L{near + 1} {top - 2}V{foot - 1.5}L2 {height + 4}Z", JADE_TOP, stroke=JADE.dark, stroke_width=0.6)
     body += rect(near - 0.6, top - 5, thickness, height + 5, linear(IVORY.base, IVORY.dark, "#bfb089"), 3)
     body += path(f"M{near - 0.6} {top - 5}h{jade}V{foot}h{3 - jade}q-3 0-3-3Z", linear(JADE.base, JADE.dark))
-    return body + slice_at(0, layers("#5ed39d", IVORY.light) + rect(0, 0, thickness, length, r=3, stroke=OUTLINE,
+    return body + slice_at(0, layers("#8be6a4", IVORY.light) + rect(0, 0, thickness, length, r=3, stroke=OUTLINE,
                                                                     stroke_width=0.5, opacity=0.45))
+
+
+def on_felt(name, size, body):
+    """Registers a tile with its shadow. The margin is even, so that the tile stays centred on its position."""
+    picture(FOLDER + name, size[0] + 2 * MARGIN, size[1] + 2 * MARGIN, at(MARGIN, MARGIN, shadow(body, 2.4, 0.9, 0.4)))
 
 
 def register_faces():
@@ -110,9 +116,9 @@ def register_faces():
         side_name = "s_feng" if suit == 4 else letter
         # Whole tiles, not only carvings: the bird-tile screens show these pictures without a body.
         picture(f"{FOLDER}zm_{word}_{rank}.png", *STANDING, standing(kind))
-        picture(f"{FOLDER}out/ui_t_mj{letter}_{rank}.png", *LYING, lying(kind))
-        picture(f"{FOLDER}right/ui_mjy{side_name}_{rank}.png", *SIDEWAYS, sideways(1, kind))
-        picture(f"{FOLDER}left/ui_mjz{side_name}_{rank}.png", *SIDEWAYS, sideways(-1, kind))
+        on_felt(f"out/ui_t_mj{letter}_{rank}.png", LYING, lying(kind))
+        on_felt(f"right/ui_mjy{side_name}_{rank}.png", SIDEWAYS, sideways(1, kind))
+        on_felt(f"left/ui_mjz{side_name}_{rank}.png", SIDEWAYS, sideways(-1, kind))
 
 
 def register_backs():
@@ -123,18 +129,18 @@ def register_backs():
     face_down("ui_beimian.png", *LYING)
     face_down("ui_beimian_dachu.png", *(round(side / FACE_DOWN_SCALE) for side in LYING))
     face_down("ui_mjzhengbeimian.png", *STANDING)
-    picture(FOLDER + "right/ui_mjyb_bei.png", *SIDEWAYS, sideways(1))
-    picture(FOLDER + "left/ui_mjzb_bei.png", *SIDEWAYS, sideways(-1))
-    picture(FOLDER + "ui_bei.png", *OPPOSITE, opposite())
-    picture(FOLDER + "ui_you.png", *EDGE_ON, edge_on())
-    picture(FOLDER + "ui_zuo.png", *EDGE_ON, at(EDGE_ON[0], 0, edge_on(), (-1, 1)))
+    on_felt("right/ui_mjyb_bei.png", SIDEWAYS, sideways(1))
+    on_felt("left/ui_mjzb_bei.png", SIDEWAYS, sideways(-1))
+    on_felt("ui_bei.png", OPPOSITE, opposite())
+    on_felt("ui_you.png", EDGE_ON, edge_on())
+    on_felt("ui_zuo.png", EDGE_ON, at(EDGE_ON[0], 0, edge_on(), (-1, 1)))
 
 
 def wild_mark():
     """A pennant that hangs over a tile's top right corner, clear of most of the face."""
-    pennant = path("M6 1H30V30L18 24.5 6 30Z", linear(GOLD.light, GOLD.base, "#f0962a"), stroke=GOLD.edge,
+    pennant = path("M8 1H30V27L19 23 8 27Z", linear(GOLD.light, GOLD.base, "#f0962a"), stroke=GOLD.edge,
                    stroke_linejoin="round")
-    return pennant + text(18, 12.5, "鬼", 20, RED.dark)
+    return pennant + text(19, 11.5, "鬼", 18, RED.dark)
 
 
 register_faces()

@@ -24,11 +24,13 @@ def plum_branch():
 def scenery():
     w, h = SCREEN_WIDTH, SCREEN_HEIGHT
     body = rect(0, 0, w, h, linear("#3d93ad", (0.3, "#9fd3cf"), (0.58, "#ffe9bd"), MIST))
-    body += rays(770, 250, 720, WHITE, 22, 0.32) + halo(770, 250, 400, "#fff6d0", 0.9)
-    body += circle(770, 250, 178, linear("#ff9b62", "#e8452f"), opacity=0.92)
+    body += halo(770, 250, 520, "#fff6d0", 0.95)
+    body += circle(770, 250, 186, linear("#fff8d8", "#ffcf6b")) + waves(584, 64, 372, 372, GOLD.dark, 0.16, 46.5, 186)
+    body += circle(770, 250, 186, stroke=GOLD_RIM, stroke_width=5) + circle(770, 250, 197, stroke=WHITE, stroke_width=1.5)
     body += mountains(500, 300, "#69aeb0", "#f3ecc9", 1) + mountains(570, 260, "#35898c", "#dbe8cb", 2)
     body += mountains(640, 200, "#17666a", "#c5dfc6", 5) + rect(0, 540, w, 180, linear((0, MIST, 0), (0.55, MIST), (1, MIST)))
-    for x, y, size in ((1120, 120, 210), (190, 96, 170), (990, 372, 200), (560, 132, 130)):
+    body += waves(0, 640, w, 80, GOLD.dark, 0.08, 40) + fret(0, 702, w, 12, GOLD.dark, 0.55)
+    for x, y, size in ((1120, 120, 210), (190, 96, 170), (1130, 400, 170), (560, 132, 130)):
         body += cloud(x, y, size, linear(WHITE, "#ffe9c4"), "#dba65e", x < 700, 0.92)
     return body
 
