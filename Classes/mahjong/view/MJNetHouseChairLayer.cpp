@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-enum PartZ { kTextZ = 6, kReadyMarkZ = 8, kFirstHeadZ = 9, kPlateZ = 10, kLaterHeadZ = 12 };
+enum PartZ { kBackingZ = 5, kTextZ = 6, kReadyMarkZ = 8, kFirstHeadZ = 9, kPlateZ = 10, kLaterHeadZ = 12 };
 
 constexpr Vec2 kHeadPlace{0, 13};
 constexpr Color kScoreColor{255, 255, 0};
@@ -54,6 +54,7 @@ void MJNetHouseChairLayer::SetChairInfo(MJNetChairInfo* seat) {
     if (!seat) return;
     seat_ = seat;
     removeAllChildren();
+    addChild(make<Sprite>("youxichang/seat_backing.png"), kBackingZ);
     plate_ = addChild(make<Sprite>("youxichang/ui_ysc_floor_1.png"), kPlateZ);
     head_ = addChildAt(CreateUserFaceImgSprite(), kHeadPlace, kFirstHeadZ);
     score_ = addChildAt(makeLine("", kScoreColor), {0, -45}, kTextZ);
