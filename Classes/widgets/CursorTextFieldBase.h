@@ -4,7 +4,6 @@
 #include "engine/ui/TextField.h"
 
 /// One line of typed text with a blinking cursor. Text wider than the field scrolls, so that its end stays in view.
-/// The cursor stands for a field anchored at its left edge.
 class CursorTextFieldBase : public engine::TextField {
 public:
     /// The width in view, in points.

@@ -11,6 +11,9 @@ namespace engine {
 
 class Node;
 
+/// Frame times add up with rounding errors; a deadline this close counts as reached.
+constexpr double kTimeTolerance = 1e-5;
+
 /// A change of a node over time. One action object runs in one place at a time.
 class Action {
 public:

@@ -65,6 +65,7 @@ private:
     Director() = default;
     void runPosted();
     void switchScenes();
+    void advanceFade(double seconds);
 
     Size designSize_{1280, 720};
     double frameInterval_ = 1.0 / 60;

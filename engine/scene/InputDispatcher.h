@@ -12,13 +12,13 @@ class InputDispatcher {
 public:
     /// The scene that gets the input, or null for none. A touch under way is cancelled.
     void setRoot(Node* root);
+    /// Drops all input until the next `setRoot`: the scene is about to go.
+    void suspend() { root_ = nullptr; }
 
     void touchBegan(Vec2 location);
     void touchMoved(Vec2 location);
     void touchEnded(Vec2 location);
     void touchCancelled();
-    /// Cancels the current touch for every node but this one: a list does so when a press turns into a drag.
-    void monopolizeTouch(const Node* owner);
 
     /// Also for each repeat of a key that is held.
     void keyPressed(Key key);

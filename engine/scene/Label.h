@@ -23,6 +23,8 @@ public:
     void setText(const std::string& text);
     float fontSize() const { return fontSize_; }
     void setFontSize(float fontSize);
+    /// How wide one line of valid UTF-8 would be in this label.
+    float widthOf(const std::string& line) const;
 
     /// Wraps the lines at the box's width and cuts off what passes its height. A side of 0 follows the text.
     void setBox(Size box);

@@ -20,6 +20,8 @@ class Node : public Ref {
 public:
     static constexpr int kNoTag = -1;
 
+    Node();
+
     // The tree
 
     /// Returns the child, so that making, adding and keeping it is one line.
@@ -158,7 +160,8 @@ private:
     void enter();
     void exit();
     void cleanUp();
-    void advance(double seconds, uint64_t frame);
+    void advanceTimers(double seconds, uint64_t frame);
+    void advanceActions(double seconds, uint64_t frame);
     void addTimer(const std::string& key, double delay, double interval, std::function<void()> function);
     void render(Renderer& renderer, const Transform& parentToScreen, float parentOpacity);
     /// Appends this node and its descendants in drawing order.

@@ -24,7 +24,7 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Transform& toScreen, float opacity) override;
-    Texture* texture() const { return texture_.get(); }
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
 
 private:
     void setTexture(std::shared_ptr<Texture> texture);
@@ -45,6 +45,7 @@ protected:
 
 private:
     float inset_ = 0;
+    std::shared_ptr<Texture> stretched_;
 };
 
 /// A picture that is revealed from the left.

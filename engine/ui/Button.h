@@ -10,7 +10,7 @@ class Label;
 class Widget : public Sprite {
 public:
     bool isEnabled() const { return enabled_; }
-    void setEnabled(bool enabled);
+    void setEnabled(bool enabled) { enabled_ = enabled; }
 
     /// The finger went down on the widget and came up on it.
     void onClick(std::function<void()> handler) { onClick_ = std::move(handler); }
@@ -19,17 +19,16 @@ public:
 
     bool looksPressed() const { return pressed_; }
     /// Until the next touch changes it.
-    void setLooksPressed(bool pressed);
+    void setLooksPressed(bool pressed) { pressed_ = pressed; }
 
 protected:
     Widget();
 
-    virtual void refreshLook() = 0;
     virtual void clicked();
-    /// Whether a point of the screen counts as being on the widget.
-    virtual bool isHit(Vec2 point) const;
+    void draw(Renderer& renderer, const Transform& toScreen, float opacity) override;
 
 private:
+    bool isHit(Vec2 point) const;
     void letGo();
 
     bool enabled_ = true, pressed_ = false;
@@ -42,17 +41,17 @@ class Button : public Widget {
 public:
     Button() = default;
     /// Without a picture of its own, the pressed or disabled look is the normal one darkened.
-    explicit Button(std::string normal, std::string pressed = "", std::string disabled = "");
+    explicit Button(const std::string& normal, const std::string& pressed = "", const std::string& disabled = "");
 
-    void setPictures(std::string normal, std::string pressed = "", std::string disabled = "");
+    void setPictures(const std::string& normal, const std::string& pressed = "", const std::string& disabled = "");
     /// The label in the button's middle, made on first use.
     Label* title();
 
 protected:
-    void refreshLook() override;
+    void draw(Renderer& renderer, const Transform& toScreen, float opacity) override;
 
 private:
-    std::string normal_, pressedPicture_, disabled_;
+    std::shared_ptr<Texture> pressedTexture_, disabledTexture_;
     Label* title_ = nullptr;
 };
 
@@ -69,7 +68,6 @@ public:
     void onToggle(std::function<void(bool selected)> handler) { onToggle_ = std::move(handler); }
 
 protected:
-    void refreshLook() override;
     void clicked() override;
 
 private:

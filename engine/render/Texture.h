@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Surface.h"
+#include "engine/scene/Geometry.h"
+
+namespace engine {
+
+/// Something to draw, with a size in points. It is painted once for each size in pixels at which it is shown, so
+/// that it is sharp in any window and drawing it is a plain copy.
+class Texture {
+public:
+    using Painter = std::function<Surface(int width, int height)>;
+
+    /// The texture as the renderer holds it, at one size.
+    struct Upload {
+        SDL_Texture* handle;
+        int width, height;
+        bool opaque;
+        uint64_t usedInFrame;
+    };
+
+    Texture(Size size, Painter painter) : size_(size), painter_(std::move(painter)) {}
+    Texture(const Texture&) = delete;
+    ~Texture();
+
+    /// The texture cached under `key`, which `create` makes the first time. A null one is not cached.
+    static std::shared_ptr<Texture> cached(const std::string& key,
+                                           const std::function<std::shared_ptr<Texture>()>& create);
+    /// Forgets the cached textures that no node uses.
+    static void purgeUnused();
+
+    Size size() const { return size_; }
+    Surface paint(int width, int height) const { return painter_(width, height); }
+
+private:
+    friend class Renderer;
+
+    void dropUploads();
+
+    Size size_;
+    Painter painter_;
+    std::vector<Upload> uploads_;
+    int rendererId_ = 0;
+    float density_ = 0;
+};
+
+}  // namespace engine

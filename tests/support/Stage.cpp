@@ -1,0 +1,158 @@
+#include "tests/support/Stage.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Window.h"
+#include "tests/support/BuildPaths.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+/// 2026-03-14 12:30:00 UTC
+constexpr std::chrono::seconds kStartTime{1773491400};
+
+std::unique_ptr<Window> window;
+
+void collectShown(Node* node, std::vector<Node*>& nodes) {
+    if (!node || !node->isVisible()) return;
+    nodes.push_back(node);
+    for (Node* child : node->children()) collectShown(child, nodes);
+}
+
+}  // namespace
+
+Stage::Stage() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
+    setenv("TZ", "UTC", 1);
+    Clock::stopAt(kStartTime);
+
+    std::string folder = fs::temp_directory_path() / "mjclient-test-XXXXXX";
+    if (!mkdtemp(folder.data()) || !files::setWritableFolder(folder)) throw std::runtime_error("no writable folder");
+    files::setBundleFolder(buildRoot());
+    files::addSearchPath("res");
+}
+
+Stage::~Stage() {
+    Director::instance().shutDown();
+    window.reset();
+    std::error_code ignored;
+    fs::remove_all(files::writableFolder(), ignored);
+}
+
+void Stage::run(Scene* scene) {
+    Director::instance().replaceScene(scene);
+    frame(0);
+}
+
+Scene* Stage::scene() const {
+    return Director::instance().runningScene();
+}
+
+void Stage::frame(double seconds) {
+    if (!window) window = Window::open("test", Director::instance().designSize());
+    if (!window) throw std::runtime_error(SDL_GetError());
+    Clock::advance(Clock::Duration(std::llround(seconds * 1e6)));
+    Director::instance().update(seconds);
+}
+
+void Stage::step(double seconds) {
+    for (; seconds > 1e-7; seconds -= kFrame) frame(std::min(seconds, kFrame));
+}
+
+bool Stage::waitUntil(const std::function<bool()>& condition, double seconds) {
+    for (; seconds > 0; seconds -= kFrame) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        frame();
+    }
+    return condition();
+}
+
+InputDispatcher& Stage::finger() {
+    return Director::instance().input();
+}
+
+void Stage::tap(Vec2 point) {
+    finger().touchBegan(point);
+    finger().touchEnded(point);
+    frame();
+}
+
+void Stage::drag(Vec2 from, Vec2 to) {
+    constexpr int kMoves = 10;
+    finger().touchBegan(from);
+    for (int i = 1; i <= kMoves; ++i) finger().touchMoved(from + (to - from) * (float(i) / kMoves));
+    finger().touchEnded(to);
+    frame();
+}
+
+void Stage::press(Key key) {
+    finger().keyPressed(key);
+    finger().keyReleased(key);
+    frame();
+}
+
+void Stage::type(const std::string& text) {
+    finger().textTyped(text);
+    frame();
+}
+
+std::vector<Node*> Stage::shownNodes(Node* root) const {
+    std::vector<Node*> nodes;
+    collectShown(root ? root : scene(), nodes);
+    return nodes;
+}
+
+Sprite* Stage::shownPicture(const std::string& picture) const {
+    Sprite* topmost = nullptr;
+    for (Sprite* sprite : all<Sprite>()) {
+        if (sprite->picture() == picture) topmost = sprite;
+    }
+    return topmost;
+}
+
+std::vector<std::string> Stage::texts(Node* root) const {
+    std::vector<std::string> found;
+    for (const Label* label : all<Label>(root)) found.push_back(label->text());
+    return found;
+}
+
+bool Stage::showsText(const std::string& text) const {
+    return std::ranges::count(texts(), text) > 0;
+}
+
+void Stage::draw() {
+    if (!window) frame(0);
+    Director::instance().render(window->renderer());
+    window->renderer().present();
+}
+
+Color Stage::pixel(Vec2 point) const {
+    const Surface pixels = window->renderer().readPixels();
+    const SDL_Rect place = window->renderer().toPixels({point, {1, 1}});
+    Color color;
+    SDL_GetRGB(static_cast<const Uint32*>(pixels->pixels)[place.y * pixels->w + place.x], pixels->format, &color.r,
+               &color.g, &color.b);
+    return color;
+}
+
+void Stage::screenshot(const std::string& name) {
+    draw();
+    fs::create_directories(buildRoot() / "screens");
+    IMG_SavePNG(window->renderer().readPixels().get(), (buildRoot() / "screens" / (name + ".png")).c_str());
+}
+
+std::string Stage::dataFile(const std::string& name) const {
+    return files::writableFolder() + name;
+}
