@@ -36,6 +36,13 @@ Clock::Duration Clock::wall() {
     return stepped().inUse ? stepped().wall.load() : read<std::chrono::system_clock>();
 }
 
+std::tm Clock::local() {
+    const std::time_t seconds = std::chrono::duration_cast<std::chrono::seconds>(wall()).count();
+    std::tm fields{};
+    localtime_r(&seconds, &fields);
+    return fields;
+}
+
 void Clock::sleep(Duration duration) {
     const Duration end = steady() + duration;
     std::unique_lock lock(stepped().mutex);

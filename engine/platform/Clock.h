@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <ctime>
 
 namespace engine {
 
@@ -13,6 +14,8 @@ public:
     static Duration steady();
     /// Time since 1970.
     static Duration wall();
+    /// The wall time as a date and time of the local zone.
+    static std::tm local();
 
     /// Blocks a worker thread for `duration`, or until a test has stepped the clock that far.
     static void sleep(Duration duration);
