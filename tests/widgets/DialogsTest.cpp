@@ -1,0 +1,104 @@
+#include "tests/support/GameTest.h"
+#include "widgets/CConfirmOkCancelLayer.h"
+#include "widgets/UserIconSprite.h"
+#include "widgets/ZJHCommonLoadingDlg.h"
+
+using namespace engine;
+
+namespace {
+
+struct Listener : ITopKeybackLayerListener, ConfirmOkCancelDlgEventListner {
+    void OnTopKeybackLayerExit() override { heard += "exit;"; }
+    void OnConfirmOkCancel(int result, unsigned long tag) override { heard += format("%d/%lu;", result, tag); }
+
+    std::string heard;
+};
+
+/// A screen with an avatar in its corner, whose taps show whether a touch got through.
+class DialogsTest : public Listener, public GameTest {
+protected:
+    DialogsTest() {
+        screen->addChildAt(make<Sprite>("common/landscape.png"), {640, 360});
+        avatar = screen->addChildAt(
+            UserIconSprite::create(make<Sprite>("common/landscape.png"), "person/mal.png", "person/ui_head.png"),
+            kAvatar);
+        avatar->setOnClickListener([this] { heard += "avatar;"; });
+    }
+
+    void ask() {
+        auto* dialog = screen->addChild(CConfirmOkCancelLayer::create(0));
+        dialog->SetLisnter(this, 12);
+        dialog->setTopKeybackListner(this);
+    }
+    std::string news() { return std::exchange(heard, ""); }
+
+    static constexpr Vec2 kAvatar{100, 620};
+    Layer* screen = show(make<Layer>());
+    UserIconSprite* avatar;
+};
+
+TEST_F(DialogsTest, TheQuestionStaysAfterOkAndGoesOnCancelOrBack) {
+    ask();
+    screenshot("confirm_dialog");
+    EXPECT_TRUE(showsText("你确定要退出房间?"));
+    tap(kAvatar);
+    tap("Button_ok");
+    EXPECT_EQ(news(), "1/12;");
+    tap("Button_cancel");
+    EXPECT_EQ(news(), "0/12;exit;");
+
+    for (const Key key : {Key::Back, Key::Backspace}) {
+        ask();
+        press(key);
+        EXPECT_EQ(news(), "exit;");
+    }
+    ask();
+    run(make<Scene>());
+    EXPECT_EQ(news(), "exit;");
+}
+
+TEST_F(DialogsTest, TipsKeepTheirOwnTimeAndGoWithTheirModalLayer) {
+    ZFModelLayer* modal = screen->addChild(make<ZFModelLayer>());
+    modal->setTopKeybackListner(this);
+    modal->ShowTipTextDlgAuto2("连接服务器失败,请稍后重试!", {640, 360}, 1, 40);
+    modal->ShowTipTextDlgAuto2("第一行\n第二行", {640, 200}, 5, 28);
+    screenshot("tips");
+    step(1.05);
+    EXPECT_EQ(texts().size(), 2u);
+    step(0.1);
+    EXPECT_THAT(texts(), testing::ElementsAre("第一行\n第二行"));
+
+    press(Key::Back);
+    tap(kAvatar);
+    EXPECT_EQ(news(), "exit;avatar;");
+    EXPECT_TRUE(texts().empty());
+}
+
+TEST_F(DialogsTest, TheSpinnerBlocksTouchesUntilItsTimeIsUp) {
+    screen->addChild(ZJHCommonLoadingDlg::node(2, 2));
+    step(1.8);
+    screenshot("spinner");
+    tap(kAvatar);
+    EXPECT_EQ(news(), "");
+    step(0.2);
+    tap(kAvatar);
+    EXPECT_EQ(news(), "avatar;");
+
+    screen->addChild(ZJHCommonLoadingDlg::node(2, 0));
+    step(60);
+    EXPECT_TRUE(shown<ZJHCommonLoadingDlg>());
+}
+
+TEST_F(DialogsTest, AnAvatarTakesTheTapsThatBeginAndEndOnItWhileEnabled) {
+    drag(kAvatar, {640, 360});
+    drag({640, 360}, kAvatar);
+    drag(kAvatar, kAvatar + Vec2{30, 30});
+    avatar->setEnabled(false);
+    tap(kAvatar);
+    EXPECT_EQ(news(), "avatar;");
+
+    avatar->changeIcon(dataFile("no such file"));
+    EXPECT_TRUE(shownPicture("pic_default_avtar@2x.png"));
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "tests/support/GameTest.h"
+#include "widgets/CursorTextField.h"
+#include "widgets/HCursorTextField.h"
+#include "widgets/ZFModelLayer.h"
+
+using namespace engine;
+
+namespace {
+
+class TextFieldTest : public GameTest {
+protected:
+    TextFieldTest() { dialog->addChildAt(make<NineSlice>("common/panel.png", Size{640, 260}), {640, 360}); }
+
+    template <class Field>
+    Field* open(Field* field) {
+        field->setAnchor({0, 0.5});
+        field->setColor({169, 82, 5});
+        dialog->addChildAt(field, {440, 360}, 12);
+        tap(Vec2{450, 360});
+        return field;
+    }
+    HCursorTextField* openChatField() {
+        return open(HCursorTextField::textFieldWithPlaceHolder(dialog, "在此输入内容", Label::kBold, 40, {431, 80}));
+    }
+
+    ZFModelLayer* dialog = show(make<ZFModelLayer>());
+};
+
+TEST_F(TextFieldTest, LongTextScrollsButIsKeptWhole) {
+    HCursorTextField* field = openChatField();
+    field->setInputWidth(410);
+    std::string typed;
+    for (int i = 0; i < 8; ++i) typed += "一二三四五六七八九十";
+    type(typed + "\n百千");
+    screenshot("text_field");
+    EXPECT_EQ(field->text(), "三四五六七八九十百千");
+    EXPECT_EQ(field->getInputText(), typed + "百千");
+
+    press(Key::Backspace);
+    EXPECT_EQ(field->text(), "二三四五六七八九十百");
+}
+
+TEST_F(TextFieldTest, BackspaceEditsWholeCharactersAndClosesTheDialogOnlyWithoutTheFocus) {
+    auto* field = open(CursorTextField::textFieldWithPlaceHolder(dialog, "意见", Label::kRegular, 25));
+    type("aé😀");
+    for (const char* left : {"aé", "a", "", ""}) {
+        press(Key::Backspace);
+        EXPECT_EQ(field->getInputText(), left);
+    }
+    EXPECT_TRUE(showsText("意见"));
+
+    tap(Vec2{20, 20});
+    drag({450, 360}, {452, 360});
+    type("lost");
+    EXPECT_EQ(field->getInputText(), "");
+    press(Key::Backspace);
+    EXPECT_FALSE(shown<ZFModelLayer>());
+}
+
+TEST_F(TextFieldTest, EachLimitCountsInItsOwnUnit) {
+    HCursorTextField* chat = openChatField();
+    chat->setInputMaxLength(10);
+    type("123456789中文");
+    EXPECT_EQ(chat->getInputText(), "123456789中");
+    chat->setInputMaxBytes(7);
+    chat->setInpuntText("中文字");
+    EXPECT_EQ(chat->getInputText(), "中文");
+    chat->removeFromParent();
+    type("goes nowhere");
+
+    auto* feedback = open(CursorTextField::textFieldWithPlaceHolder(dialog, "意见", Label::kRegular, 25));
+    feedback->setInputMaxLength(3);
+    type("é😀中x");
+    EXPECT_EQ(feedback->getInputText(), "é😀中");
+}
+
+}  // namespace
