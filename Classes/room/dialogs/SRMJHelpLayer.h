@@ -20,11 +20,11 @@ private:
     void onMenuClose() { removeFromParent(); }
     /// Asks for the lines.
     void CheckPostRefreshGuizeData();
-    void NetEventPool();
+    static void NetEventPool();
     void OnTCPReadEvent(const NetWorkEventData& event);
     /// The reply's start, one of its lines and its end.
     void On_Room_Guize_Beishu_Tip_Info_Start();
-    void On_Room_Guize_Beishu_Tip_Info_Detail(int key, const std::string& text);
+    void On_Room_Guize_Beishu_Tip_Info_Detail(ByteView payload);
     void On_Room_Guize_Beishu_Tip_Info_End();
     /// Draws the lines.
     void RefreshWanfaList();

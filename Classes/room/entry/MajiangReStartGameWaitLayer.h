@@ -24,6 +24,7 @@ private:
 
     void addBackdrop(const std::string& roomText);
     void addFailurePanel();
+    void onExit() override { stopListening(); }
     void OnMenuItemExit();
     /// The failure panel's button.
     void OnMenuConfirmExit();

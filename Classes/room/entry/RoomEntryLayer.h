@@ -12,6 +12,16 @@ protected:
 
     RoomEntryLayer();
 
+    /// A request that carries the user's id, account and password.
+    template <class Request, class User>
+    static Request signedRequest(const User& user) {
+        Request request;
+        request.userId = user.getUserID();
+        request.account.assign(user.getUserName());
+        request.password.assign(user.GetPassWord());
+        return request;
+    }
+
     void leaveWithTip(const std::string& text, engine::Vec2 position);
     void leaveAfter(double seconds);
     void RealLeave();

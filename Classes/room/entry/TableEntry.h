@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "net/INetWorkEventSink.h"
+#include "room/RoomServiceRecords.h"
 
 /// The way to a table, shared by the screens that ask the room service for a seat. It feeds the table model with what
 /// arrives meanwhile, and a second after the player is seated hands the connection over to the table scene.
@@ -17,6 +18,8 @@ protected:
     /// Connects, starts listening and sends the first request. Having no address to connect to counts as a close.
     void start();
     void stopListening();
+    /// Returns the connection's id; 0 while the service's address is unknown.
+    static int connectToRoomService();
 
     /// Asks for the seat. Repeated after every logon, since a request sent before the link is up is dropped.
     virtual void sendRequest() = 0;
@@ -42,10 +45,10 @@ protected:
     }
 
 private:
-    void NetEventPool();
+    static void NetEventPool();
     void OnTCPReadEvent(const NetWorkEventData& event);
-    void OnServerCreateRoomActionResponseSuccess(ByteView payload);
-    void onGameplayCount(ByteView payload);
+    void OnServerCreateRoomActionResponseSuccess(const CMD_Jiumo_Action_Create_Room_Success& room);
+    void onGameplayCount(const CMD_Jiumo_Gameplay_Count& count);
     /// The player is seated: starts the wait before the hand-over.
     void FD_ChangeToGamePlayRoom();
     void ChangeToGamePlayRoomLayer();

@@ -2,8 +2,6 @@
 
 #include "engine/scene/Layer.h"
 
-class MJNetTablePersonPukePai;
-
 /// The card of one tile that would win ("hupai") the hand. Its position is its middle.
 class MJAddCanHupaiPukeLayer : public engine::Layer {
 public:
@@ -12,8 +10,6 @@ public:
     MJAddCanHupaiPukeLayer(int kind, int copiesLeft, int fans, int bigWin);
 
 private:
-    ~MJAddCanHupaiPukeLayer() override;
-
     void addTexts(bool showFans, bool showWinSize);
 
     /// The tile kind.
@@ -23,5 +19,4 @@ private:
     int m_Fanshu;
     /// Non-zero for a big win.
     int m_IsDahu;
-    std::unique_ptr<MJNetTablePersonPukePai> tile_;
 };

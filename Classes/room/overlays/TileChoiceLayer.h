@@ -3,13 +3,10 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"
 
-class MJNetTablePersonPukePai;
-
 /// A row of tile groups above the own hand, of which the player taps one or cancels. Its owner shows and hides it.
 class TileChoiceLayer : public engine::Layer {
 protected:
     TileChoiceLayer(float cancelX, float cancelScale);
-    ~TileChoiceLayer() override;
 
     void clearOptions();
     /// Adds a button that shows the tiles, with its middle at `x`.
@@ -18,5 +15,4 @@ protected:
 
 private:
     engine::Node* m_SelectLayer;
-    std::vector<std::unique_ptr<MJNetTablePersonPukePai>> tiles_;
 };

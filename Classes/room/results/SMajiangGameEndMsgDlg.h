@@ -66,7 +66,7 @@ private:
     void addFrame();
     void addRow(const HandResult& result, int chair, engine::Vec2 anchor);
     void addPlayer(const HandResult& result, int chair, engine::Vec2 anchor);
-    void addTileGroups(const All_Shou_Valuex_List_Data& groups, int winningTile, float y);
+    void addTileGroups(const All_Shou_Valuex_List_Data& seatTiles, int winningTile, float y);
     void addBirds(const HandResult& result);
     void addButtons();
     MJNetTablePersonPukePai& addTile(int tile, engine::Vec2 position);

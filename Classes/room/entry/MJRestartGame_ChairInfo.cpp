@@ -1,0 +1,42 @@
+#include "room/entry/MJRestartGame_ChairInfo.h"
+
+#include "engine/Engine.h"
+#include "room/DialogParts.h"
+#include "widgets/UserIconSprite.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSeatZ = 40;
+constexpr float kFaceSide = 87;
+constexpr float kTextWidth = 90;
+
+}  // namespace
+
+MJRestartGame_ChairInfo::MJRestartGame_ChairInfo(int userId, Node& parent, int displayIndex,
+                                                 const std::string& nickname)
+    : userId_(userId), displayIndex_(displayIndex), container_(parent.addChild(make<Node>(), kSeatZ)) {
+    container_->addChild(make<Sprite>("youxichang/ui_ysc_floor_1.png"), 10);
+    container_->addChildAt(UserIconSprite::create(CreateUserFaceImgSprite(), "youxichang/ui_ysc_floor_head_1.png", ""),
+                           {0, 13}, 9);
+    container_->addChildAt(make<Label>("0", 20, Color{255, 255, 0}), {0, -45}, 6);
+    container_->addChildAt(make<Label>(nickname.empty() ? format("ID:%d", userId) : nickname, 20), {0, -75}, 6)
+        ->setMaxWidth(kTextWidth);
+    readyTip_ = container_->addChildAt(make<Sprite>("youxichang/ready_tip.png"), GetReadyTipPos(), 8);
+    SetReadyTipShow(false);
+}
+
+MJRestartGame_ChairInfo::~MJRestartGame_ChairInfo() {
+    container_->removeFromParent();
+}
+
+Vec2 MJRestartGame_ChairInfo::GetReadyTipPos() const {
+    static const std::map<int, Vec2> kByDisplayIndex{{1, {0, 68}}, {2, {-90, 0}}, {3, {-10, -110}}, {4, {90, 0}}};
+    return valueOrEmpty(kByDisplayIndex, displayIndex_);
+}
+
+Sprite* MJRestartGame_ChairInfo::CreateUserFaceImgSprite() const {
+    // The vote is not told the others' sexes.
+    return headPicture(userId_, 0, kFaceSide);
+}

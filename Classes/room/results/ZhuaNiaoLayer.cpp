@@ -1,0 +1,75 @@
+#include "room/results/ZhuaNiaoLayer.h"
+
+#include "app/BackGroundSoundUtils.h"
+#include "engine/Engine.h"
+#include "mahjong/view/MJNetTablePersonPukePai.h"
+#include "room/DialogParts.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kLayoutTag = 10086;
+constexpr float kTileY = 130;
+constexpr Color kMissTint{80, 80, 80};
+
+}  // namespace
+
+ZhuaNiaoLayer* ZhuaNiaoLayer::create() {
+    return make<ZhuaNiaoLayer>();
+}
+
+ZhuaNiaoLayer::ZhuaNiaoLayer() {
+    initLayer();
+}
+
+void ZhuaNiaoLayer::initLayer() {
+    Node* layout = addDimmedLayout("zhuama.csb", 100);
+    layout->setTag(kLayoutTag);
+    tileRow_ = layout->require("ui_tk_floor_2_1");
+    resultPlate_ = layout->require("Image_3");
+}
+
+void ZhuaNiaoLayer::getZNResult(const std::vector<int>& birds, const std::map<int, int>& hits) {
+    Actions steps{act::delay(1.0)};
+    int hitCount = 0;
+    float placeFromMiddle = (1 - static_cast<float>(birds.size())) / 2;
+    for (const int bird : birds) {
+        const bool hit = valueOrEmpty(hits, bird) == 1;
+        hitCount += hit;
+        auto* tile = make<Sprite>(MJNetTablePersonPukePai::GetPukePaiSpriteImg(bird, MJNetTablePersonPukePai::kStanding));
+        tileRow_->addChildAt(tile, {tileRow_->size().width / 2 + placeFromMiddle++ * tile->size().width, kTileY}, 1);
+        tile->setScale(2.5);
+        tile->setVisible(false);
+        if (!hit) tile->setColor(kMissTint);
+        steps.push_back(act::on(tile, turnUp(tile, hit)));
+    }
+    steps.push_back(act::call([this, hitCount] { showZNResult(hitCount); }));
+    steps.push_back(act::delay(1.5));
+    steps.push_back(act::call([this] { FD_RealLeave(); }));
+    runAction(act::sequence(std::move(steps)));
+}
+
+ActionPtr ZhuaNiaoLayer::turnUp(Node* tile, bool hit) {
+    Actions steps{act::show(), act::scaleTo(0.15, 0.85f), act::scaleTo(0.1, 1)};
+    if (hit) {
+        steps.push_back(act::call(
+            [] { BackGroundSoundUtils::GetInstance()->PlayEffect("music/majiang/common/audio_ready.mp3"); }));
+    }
+    steps.push_back(act::delay(0.1));
+    if (hit) {
+        // On the tile's own timer, so that the next tile does not wait for it.
+        steps.push_back(act::call([this, tile] { tile->scheduleOnce("mark", 0.2, [this, tile] { selectBird(*tile); }); }));
+    }
+    return act::sequence(std::move(steps));
+}
+
+void ZhuaNiaoLayer::selectBird(const Node& tile) {
+    Sprite* marker = tileRow_->addChildAt(make<Sprite>("imges/majinag/zhuaNiao/ui_zhuaniao_2.png"), tile.position(), 2);
+    if (marker->size().width > 0) marker->setScale(tile.size().width / marker->size().width);
+}
+
+void ZhuaNiaoLayer::showZNResult(int hitCount) {
+    const std::string text = hitCount > 0 ? format("中 %d 马", hitCount) : "没有抓中马";
+    resultPlate_->addChildAt(make<Label>(text, 50), resultPlate_->size().middle());
+}
