@@ -89,11 +89,9 @@ bool readSummary(Table& table, ByteView payload) {
 }
 
 bool readRuleLine(Table& table, ByteView payload) {
-    PayloadReader reader(payload);
-    const auto head = reader.read<CMD_MJ_GAME_Guize_Beishu_Tip_Detail>();
-    const std::string text = reader.readText(head.totalLength - int64_t{sizeof head});
-    if (reader.ok()) table.On_Room_Guize_Beishu_Tip_Info_Detail(head.key, text);
-    return reader.ok();
+    const auto line = RuleLine::read(payload);
+    if (line) table.On_Room_Guize_Beishu_Tip_Info_Detail(line->key, line->text);
+    return line.has_value();
 }
 
 constexpr auto kOtherDraws = &Table::OnReaded_MJ_GAME_PLAY_Xitong_Fapai_Dipai_To_User_Data_Info_Other;

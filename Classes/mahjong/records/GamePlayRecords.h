@@ -327,6 +327,19 @@ struct CMD_MJ_GAME_Guize_Beishu_Tip_Detail {
     int32_t key = 0;
 };
 
+struct RuleLine {
+    int32_t key = 0;
+    std::string text;
+
+    /// Nothing when fewer bytes came than the record claims.
+    static std::optional<RuleLine> read(ByteView payload) {
+        PayloadReader reader(payload);
+        const auto head = reader.read<CMD_MJ_GAME_Guize_Beishu_Tip_Detail>();
+        RuleLine line{head.key, reader.readText(head.totalLength - int64_t{sizeof head})};
+        return reader.ok() ? std::optional(std::move(line)) : std::nullopt;
+    }
+};
+
 /// Those texts are complete. No payload.
 struct CMD_MJ_GAME_Guize_Beishu_Tip_End {
     static constexpr CMD_Command kCommand{kMainGamePlay, 3335};

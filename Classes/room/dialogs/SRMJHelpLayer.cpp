@@ -81,10 +81,8 @@ void SRMJHelpLayer::On_Room_Guize_Beishu_Tip_Info_Start() {
 }
 
 void SRMJHelpLayer::On_Room_Guize_Beishu_Tip_Info_Detail(ByteView payload) {
-    PayloadReader reader(payload);
-    const auto line = reader.read<Line>();
-    if (!reader.ok() || line.totalLength > std::ssize(payload)) return;
-    (line.key == Line::kRuleLine ? listGuize : listBeishu).push_back(reader.readText(reader.remaining()));
+    const auto line = RuleLine::read(payload);
+    if (line) (line->key == Line::kRuleLine ? listGuize : listBeishu).push_back(line->text);
 }
 
 void SRMJHelpLayer::On_Room_Guize_Beishu_Tip_Info_End() {

@@ -17,6 +17,7 @@ constexpr float kTextWidth = 90;
 MJRestartGame_ChairInfo::MJRestartGame_ChairInfo(int userId, Node& parent, int displayIndex,
                                                  const std::string& nickname)
     : userId_(userId), displayIndex_(displayIndex), container_(parent.addChild(make<Node>(), kSeatZ)) {
+    container_->addChild(make<Sprite>("youxichang/seat_backing.png"), 5);
     container_->addChild(make<Sprite>("youxichang/ui_ysc_floor_1.png"), 10);
     container_->addChildAt(UserIconSprite::create(CreateUserFaceImgSprite(), "youxichang/ui_ysc_floor_head_1.png", ""),
                            {0, 13}, 9);

@@ -1,13 +1,11 @@
 #include "room/entry/MajiangReStartGameWaitLayer.h"
 
-#include <ctime>
-
 #include "account/DevuvMJManager.h"
 #include "account/user/CUserInfoManager.h"
 #include "app/SceneRoutes.h"
 #include "app/VisibleRect.h"
-#include "app/ZJHGLobalData.h"
 #include "engine/Engine.h"
+#include "engine/platform/Clock.h"
 #include "mahjong/records/TableRecords.h"
 #include "mahjong/view/CMJNetEmptyChairLayer.h"
 #include "net/CNetWorkOpUtils.h"
@@ -193,10 +191,9 @@ void MajiangReStartGameWaitLayer::RefreshRightTimeStr() {
     if (clockDigits_) clockDigits_->removeFromParent();
     clockDigits_ = addChild(make<Node>(), 6);
 
-    const std::time_t now = ZJHGLobalData::GetTickCountSec();
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = Clock::local();
     const std::pair<int, int> digitsAtX[] = {
         {local.tm_hour / 10, 1120}, {local.tm_hour % 10, 1132}, {local.tm_min / 10, 1156}, {local.tm_min % 10, 1168}};
-    for (const auto& [digit, x] : digitsAtX) clockDigits_->addChildAt(make<Label>(format("%d", digit), 20), {x, kClockY}, 8);
+    for (const auto& [digit, x] : digitsAtX)
+        clockDigits_->addChildAt(make<Label>(format("%d", digit), 20), {x, kClockY}, 8);
 }

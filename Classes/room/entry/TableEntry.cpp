@@ -54,8 +54,8 @@ int TableEntry::OnNetWorkEvent(const NetWorkEventData& event) {
 void TableEntry::OnTCPReadEvent(const NetWorkEventData& event) {
     switch (event.nMainCmd) {
         case kMainRoomService: On_Jiumo_Game_Service_Info(event); break;
-        case kMainGameTable: MJNetGamePlayLogic::GetInstance()->OnGameTableInfo(&event); break;
-        case kMainGamePlay: MJNetGamePlayLogic::GetInstance()->OnGamePlayInfo(&event); break;
+        case kMainTable: MJNetGamePlayLogic::GetInstance()->OnGameTableInfo(event); break;
+        case kMainGamePlay: MJNetGamePlayLogic::GetInstance()->OnGamePlayInfo(event); break;
     }
 }
 

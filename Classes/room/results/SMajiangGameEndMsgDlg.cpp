@@ -22,7 +22,7 @@ constexpr Color kScoreColor{255, 215, 0};
 std::vector<int> chairsInRowOrder(const HandResult& result) {
     std::vector<int> chairs;
     for (const auto& [chair, groups] : result.tiles) chairs.push_back(chair);
-    std::ranges::rotate(chairs, std::ranges::lower_bound(chairs, result.ownChair));
+    std::rotate(chairs.begin(), std::ranges::lower_bound(chairs, result.ownChair), chairs.end());
     return chairs;
 }
 
