@@ -1,12 +1,12 @@
 #pragma once
 
-#include <deque>
 #include <map>
 #include <memory>
 
 #include "net/INetWorkEventSink.h"
 #include "net/LinkProgress.h"
 #include "net/ListenerSet.h"
+#include "net/LockedQueue.h"
 
 class CTCPConnectionInfo;
 
@@ -67,8 +67,7 @@ private:
     CTCPConnectionInfo* findConnection(int id);
     int GetNextTCPNewIdIndex() { return nextId_++; }
 
-    MyThreadLock eventLock_;
-    std::deque<NetWorkEventData> events_;
+    LockedQueue<NetWorkEventData> events_;
     ListenerSet<INetWorkEventSink> sinks_;
 
     MyThreadLock tableLock_;

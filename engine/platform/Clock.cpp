@@ -13,6 +13,7 @@ struct SteppedTime {
     std::atomic<Clock::Duration> wall{};
     std::mutex mutex;
     std::condition_variable advanced;
+    uint64_t wakeUps = 0;  ///< Under the mutex.
 };
 
 // Never destroyed: detached threads sleep on it until the process ends.
@@ -46,7 +47,8 @@ std::tm Clock::local() {
 void Clock::sleep(Duration duration) {
     const Duration end = steady() + duration;
     std::unique_lock lock(stepped().mutex);
-    stepped().advanced.wait_for(lock, duration, [end] { return steady() >= end; });
+    const uint64_t wakeUps = stepped().wakeUps;
+    stepped().advanced.wait_for(lock, duration, [&] { return steady() >= end || stepped().wakeUps != wakeUps; });
 }
 
 void Clock::stopAt(Duration wallTime) {
@@ -59,6 +61,12 @@ void Clock::advance(Duration duration) {
     const std::lock_guard lock(stepped().mutex);
     stepped().steady = stepped().steady.load() + duration;
     stepped().wall = stepped().wall.load() + duration;
+    stepped().advanced.notify_all();
+}
+
+void Clock::wakeSleepers() {
+    const std::lock_guard lock(stepped().mutex);
+    ++stepped().wakeUps;
     stepped().advanced.notify_all();
 }
 

@@ -23,6 +23,8 @@ public:
     /// From now on time stands at `wallTime` and moves only by `advance`.
     static void stopAt(Duration wallTime);
     static void advance(Duration duration);
+    /// Ends every `sleep` early, for a test that must not move the clock.
+    static void wakeSleepers();
 };
 
 }  // namespace engine

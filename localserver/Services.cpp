@@ -1,0 +1,18 @@
+#include "localserver/Services.h"
+
+#include "localserver/core/Server.h"
+#include "localserver/hall/HallService.h"
+#include "localserver/hall/HeadImageService.h"
+#include "localserver/hall/LoginService.h"
+#include "localserver/hall/WebService.h"
+
+namespace localserver {
+
+void addAllServices(Server& server) {
+    server.add<WebService>();
+    server.add<LoginService>();
+    server.add<HallService>();
+    server.add<HeadImageService>();
+}
+
+}  // namespace localserver
