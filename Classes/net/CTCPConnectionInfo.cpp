@@ -2,7 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "net/CNetWorkOpUtils.h"
-#include "net/NetLog.h"
+#include "app/DebugLog.h"
 
 using engine::Clock;
 
@@ -27,7 +27,12 @@ CTCPConnectionInfo::CTCPConnectionInfo(std::string host, int port, int id) : hos
 LinkProgress CTCPConnectionInfo::progress() const {
     LinkProgress progress{host_, port_};
     service_.reportProgress(progress);
-    progress.idle = !running_ || (requests_.size() == 0 && Clock::steady() < sleepsUntil_.load());
+    const bool requestWaits = requests_.size() > 0;
+    const Clock::Duration sleepsUntil = sleepsUntil_;
+    if (running_ && (requestWaits || Clock::steady() >= sleepsUntil)) {
+        using enum LinkProgress::RequestThread;
+        progress.requestThread = sleepsUntil == Clock::Duration::zero() ? Working : Overdue;
+    }
     return progress;
 }
 
@@ -83,7 +88,7 @@ void CTCPConnectionInfo::JudgeXintiaoNeed() {
 
     // Marked as pending before it is sent, or a quick answer could not clear the mark.
     if (!heartbeatPending_.exchange(true)) {
-        engine::log::debug(kNetLogTag, "CTCPConnectionInfo::JudgeXintiaoNeed");
+        engine::log::debug(kLogTag, "CTCPConnectionInfo::JudgeXintiaoNeed");
         heartbeatSentAt_ = now;
         service_.SendData(kHeartbeat);
     } else if (now - heartbeatSentAt_ > kSecondsForAnswer) {

@@ -10,7 +10,7 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/NotificationCenter.h"
-#include "net/NetLog.h"
+#include "app/DebugLog.h"
 
 using namespace engine;
 
@@ -38,7 +38,7 @@ std::shared_ptr<HttpUtils> HttpUtils::create() {
 void HttpUtils::requestHttp(const std::string& url, const std::string& tag) {
     HttpClient::get(url, [tag](const HttpResponse& response) {
         NotificationCenter::post(tag, eventFor(response, tag));
-        if (!response.succeeded()) log::debug(kNetLogTag, "ERROR BUFFER:%s", response.error.c_str());
+        if (!response.succeeded()) log::debug(kLogTag, "ERROR BUFFER:%s", response.error.c_str());
     });
 }
 
@@ -70,7 +70,7 @@ void HttpUtils::downloadPicture(const std::string& url, std::function<void(const
         self->busy_ = false;
         if (response.status == kStatusOk) return save(response.body);
         const int status = response.status == 0 ? -1 : response.status;
-        log::debug(kNetLogTag, "(%s, %d) server return %d", __FILE_NAME__, __LINE__, status);
+        log::debug(kLogTag, "(%s, %d) server return %d", __FILE_NAME__, __LINE__, status);
     });
 }
 

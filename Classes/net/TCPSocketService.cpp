@@ -1,7 +1,7 @@
 #include "net/TCPSocketService.h"
 
 #include "engine/platform/Log.h"
-#include "net/NetLog.h"
+#include "app/DebugLog.h"
 
 using engine::log::debug;
 
@@ -12,9 +12,9 @@ void TCPSocketService::SetTCPSocketEventSink(ITCPEventSink* sink) {
 
 bool TCPSocketService::Connect(const std::string& host, int port) {
     if (socket_.GetSocket() == XSocket::INVALID_SOCKET) {
-        debug(kNetLogTag, "TCPSocketService::Connect 1");
+        debug(kLogTag, "TCPSocketService::Connect 1");
     } else if (host == host_ && port == port_) {
-        debug(kNetLogTag, "TCPSocketService::Connect 2");
+        debug(kLogTag, "TCPSocketService::Connect 2");
         return true;
     }
     CloseSocket();  // Sees the last receive thread out before its buffer is reused.
@@ -22,7 +22,7 @@ bool TCPSocketService::Connect(const std::string& host, int port) {
     port_ = port;
     assembler_.reset();
 
-    debug(kNetLogTag, "TCPSocketService::Connect before szServerIP = %s wport = %d", host.c_str(), port);
+    debug(kLogTag, "TCPSocketService::Connect before szServerIP = %s wport = %d", host.c_str(), port);
     ITCPEventSink* sink = sink_;
     const auto reportLink = [&] {
         status_ = kSocketConnected;
@@ -30,7 +30,7 @@ bool TCPSocketService::Connect(const std::string& host, int port) {
     };
     const bool connected =
         socket_.Init([this](ByteView bytes) { return OnRecvSocketData(bytes); }, host, port, reportLink);
-    debug(kNetLogTag, "TCPSocketService::Connect bConnect = %d", connected);
+    debug(kLogTag, "TCPSocketService::Connect bConnect = %d", connected);
     if (!connected && sink) sink->OnEventTCPSocketShut(serviceId_);
     return connected;
 }
@@ -47,7 +47,7 @@ bool TCPSocketService::SendData(CMD_Command command) {
 
 bool TCPSocketService::SendData(CMD_Command command, ByteView payload) {
     if (socket_.GetSocket() == XSocket::INVALID_SOCKET) {
-        debug(kNetLogTag, "TCPSocketService::SendData INVALID_SOCKET");
+        debug(kLogTag, "TCPSocketService::SendData INVALID_SOCKET");
         return false;
     }
     Bytes packet;

@@ -44,6 +44,7 @@ public:
     bool hasUnsentBytes() const { return !outbox_.empty(); }
     const std::string& peerAddress() const { return peerAddress_; }
     int peerPort() const { return peerPort_; }
+    int localPort() const { return socket_ ? socket_->localPort() : 0; }
     uint64_t bytesSent() const { return bytesSent_; }
     uint64_t bytesReceived() const { return bytesReceived_; }
 

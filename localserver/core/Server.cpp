@@ -12,7 +12,7 @@ constexpr size_t kMaxSessions = 256;
 }  // namespace
 
 Server::Server(Options options) : options_(std::move(options)) {
-    for (const Port port : {Port::Hall, Port::Room, Port::Voice}) {
+    for (const Port port : kAllPorts) {
         listeners_.try_emplace(port, options_.address, static_cast<int>(port));
     }
 }

@@ -7,6 +7,7 @@ namespace localserver {
 
 /// The three services that a client connects to.
 enum class Port { Hall = 9066, Room = 9067, Voice = 9068 };
+constexpr Port kAllPorts[] = {Port::Hall, Port::Room, Port::Voice};
 
 /// A client's connection. It dies soon after it closes: keep the user's id and ask `Server::sessionOf`.
 class Session : public Connection {

@@ -1,3 +1,0 @@
-#pragma once
-
-constexpr const char* kNetLogTag = "showmy_infomation";
