@@ -19,9 +19,8 @@ std::optional<std::string> secretIn(const std::string& json) {
     // Iterative, because a deeply nested answer would overflow the stack.
     document.Parse<rapidjson::kParseIterativeFlag>(json.c_str());
     if (document.HasParseError() || !document.IsObject()) return std::nullopt;
-    const auto member = document.FindMember(kWeChatAppId);
-    if (member == document.MemberEnd() || !member->value.IsString()) return std::nullopt;
-    return member->value.GetString();
+    if (!document.HasMember(kWeChatAppId) || !document[kWeChatAppId].IsString()) return std::nullopt;
+    return document[kWeChatAppId].GetString();
 }
 
 }  // namespace

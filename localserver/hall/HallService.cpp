@@ -54,7 +54,7 @@ void HallService::changeRoomCards(User& user, int change) {
     user.roomCards = std::clamp<int64_t>(int64_t{user.roomCards} + change, 0, kMaxRoomCards);
     if (Session* hall = server_.sessionOf(user.id, Port::Hall)) sendRoomCards(*hall);
     if (Session* room = server_.sessionOf(user.id, Port::Room)) {
-        room->send(CMD_Jiumo_JifenPai_Change{static_cast<int32_t>(user.id), user.roomCards});
+        room->send(CMD_Jiumo_JifenPai_Change{user.id, user.roomCards});
     }
 }
 

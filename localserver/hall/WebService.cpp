@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "account/records/AppSecretFile.h"
 #include "localserver/hall/Portraits.h"
 
 namespace localserver {
@@ -22,8 +23,8 @@ std::string headPath(int portrait) {
 }  // namespace
 
 WebService::WebService(Server& server) : options_(server.options()), http_(std::make_unique<httplib::Server>()) {
-    publish("/wx_sercret_key.json", "application/json",
-            R"({"wx9e3a7c5d2b8e6a1f":")" + randomSecret(kSecretLength) + R"("})");
+    publish(kAppSecretFilePath, "application/json",
+            "{\"" + std::string(kWeChatAppId) + "\":\"" + randomSecret(kSecretLength) + "\"}");
     for (int portrait = 1; portrait <= kPortraitCount; ++portrait) {
         publishPicture(headPath(portrait), "server/head_" + std::to_string(portrait) + ".png");
     }

@@ -9,7 +9,7 @@ using namespace localserver;
 Options InProcessServer::testOptions() {
     Options options;
     options.address = testAddress();
-    options.resourceFolder = buildRoot() + "/res";
+    options.resourceFolder = buildRoot() / "res";
     options.noPauses = true;
     options.now = engine::Clock::wall;
     return options;

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Window.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/Network.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -64,6 +64,7 @@ void Stage::frame(double seconds) {
     if (!window) throw std::runtime_error(SDL_GetError());
     Clock::advance(Clock::Duration(std::llround(seconds * 1e6)));
     Director::instance().update(seconds);
+    settleNetwork();
 }
 
 void Stage::step(double seconds) {
@@ -73,7 +74,6 @@ void Stage::step(double seconds) {
 bool Stage::waitUntil(const std::function<bool()>& condition, double seconds) {
     for (; seconds > 0; seconds -= kFrame) {
         if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(4));
         frame();
     }
     return condition();

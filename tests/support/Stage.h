@@ -24,10 +24,9 @@ public:
 
     /// Runs frames, without drawing them, until the clock has moved that far.
     void step(double seconds);
-    /// One frame of any length.
+    /// One frame of any length. The network catches up after it (see `settleNetwork`).
     void frame(double seconds = 1.0 / 60);
-    /// Runs frames, giving other threads real time in between, until the condition holds. False when it still does
-    /// not after `seconds` on the stepped clock.
+    /// Runs frames until the condition holds. False when it still does not after `seconds` on the stepped clock.
     bool waitUntil(const std::function<bool()>& condition, double seconds = 8);
 
     /// Each of these ends with one frame.

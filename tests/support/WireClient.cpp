@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "account/records/RoomLogonRecords.h"
-#include "localserver/core/Server.h"
 #include "tests/support/Network.h"
 
 using namespace localserver;

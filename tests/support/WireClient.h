@@ -1,6 +1,6 @@
 #pragma once
 
-#include "localserver/core/Session.h"
+#include "localserver/core/Server.h"
 #include "tests/support/PacketLog.h"
 
 /// Another player's connection to the test's `InProcessServer`, spoken packet by packet. Whenever its log is read,

@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <thread>
+
+#include "localserver/core/Listener.h"
+#include "net/HostAddress.h"
+#include "net/PacketRoutes.h"
+#include "net/TCPSocketService.h"
+#include "tests/support/Network.h"
+#include "tests/support/Payload.h"
+
+using namespace testing;
+
+namespace {
+
+/// A service against a bare socket, with its callbacks noted as L(ink), R(ead) and S(hut).
+class SocketServiceTest : public Test, public ITCPEventSink {
+protected:
+    SocketServiceTest() { service.SetTCPSocketEventSink(this); }
+
+    std::unique_ptr<SocketHandle> accept() {
+        std::unique_ptr<SocketHandle> peer;
+        EXPECT_TRUE(serveUntil([&] { return (peer = listener.accept()) != nullptr; }));
+        return peer;
+    }
+    bool connect() { return service.Connect(testAddress(), listener.port()); }
+
+    bool note(char callback) {
+        const std::lock_guard guard(lock);
+        callbacks += callback;
+        return true;
+    }
+    std::string noted() {
+        const std::lock_guard guard(lock);
+        return callbacks;
+    }
+
+    bool OnEventTCPSocketLink(int) override {
+        if (duringLink) duringLink();
+        return note('L');
+    }
+    bool OnEventTCPSocketShut(int) override { return note('S'); }
+    bool OnEventTCPSocketRead(int, CMD_Command, ByteView) override {
+        if (duringRead) duringRead();
+        return note('R');
+    }
+
+    static constexpr uint8_t kEmptyPacket[] = {0x66, 0, 8, 0, 0x2d, 0, 0x0f, 1};
+
+    localserver::Listener listener{testAddress(), 0};
+    MyThreadLock lock;
+    std::string callbacks;
+    std::function<void()> duringLink, duringRead;
+    TCPSocketService service;
+};
+
+TEST_F(SocketServiceTest, WritesTheHeaderLittleEndian) {
+    ASSERT_TRUE(connect());
+    const auto peer = accept();
+    EXPECT_TRUE(service.SendData({45, 271}));
+    EXPECT_TRUE(service.SendData({101, 411}, Bytes{9, 8, 7}));
+    Bytes stream(19);
+    ASSERT_EQ(recv(peer->descriptor(), stream.data(), stream.size(), MSG_WAITALL), 19);
+    EXPECT_THAT(stream, ElementsAre(0x66, 0, 8, 0, 0x2d, 0, 0x0f, 1, 0x66, 0, 11, 0, 0x65, 0, 0x9b, 1, 9, 8, 7));
+}
+
+TEST_F(SocketServiceTest, LinkComesFirstThoughThePeerSpeaksAndClosesAtOnce) {
+    duringLink = [&] {
+        send(accept()->descriptor(), kEmptyPacket, sizeof kEmptyPacket, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // Room for the receive thread to overtake.
+    };
+    ASSERT_TRUE(connect());
+    EXPECT_TRUE(serveUntil([&] { return noted().size() == 3; }));
+    EXPECT_EQ(noted(), "LRS");
+    EXPECT_FALSE(service.SendData({1, 1}));
+}
+
+TEST_F(SocketServiceTest, WritingToAResetPeerRaisesNoSignalAndShutsOnce) {
+    std::signal(SIGPIPE, SIG_DFL);
+    // The receive thread is held in the sink, so that the writer is the one to find the connection dead.
+    std::atomic<bool> reading = false;
+    duringRead = [&] {
+        reading = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    };
+    ASSERT_TRUE(connect());
+    send(accept()->descriptor(), kEmptyPacket, sizeof kEmptyPacket, 0);
+    ASSERT_TRUE(serveUntil([&] { return reading.load(); }));
+
+    EXPECT_TRUE(serveUntil([&] { return !service.SendData({1, 1}); }));
+    service.CloseSocket();
+    EXPECT_EQ(noted(), "LRS");
+}
+
+TEST_F(SocketServiceTest, NothingOfAnOldConnectionFollowsItsShut) {
+    Bytes flood;
+    for (int i = 0; i < 200; ++i) appendPacket(flood, {1, 1}, {});
+    flood.pop_back();
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_TRUE(connect());
+        const auto peer = accept();
+        send(peer->descriptor(), flood.data(), flood.size(), 0);
+        service.CloseSocket();
+    }
+    std::string order = noted();
+    order.erase(std::unique(order.begin(), order.end(), [](char a, char b) { return a == 'R' && b == 'R'; }), order.end());
+    EXPECT_THAT(order, MatchesRegex("(LR?S){200}"));
+}
+
+TEST(XSocketTest, AThreadThatCannotStartFailsTheConnect) {
+    struct ThreadlessSocket : XSocket {
+        pthread_t create(LINUXthreadFun, void*) override { return 0; }
+    } socket;
+    const localserver::Listener listener(testAddress(), 0);
+    EXPECT_FALSE(socket.Init({}, testAddress(), listener.port(), [] { ADD_FAILURE(); }));
+    EXPECT_EQ(socket.GetSocket(), -1);
+}
+
+TEST(HostAddressTest, GivesDottedAddresses) {
+    EXPECT_EQ(GetHostIpAddress("localhost"), "127.0.0.1");
+    EXPECT_EQ(GetHostIpAddress("10.1.2.3"), "10.1.2.3");
+    EXPECT_EQ(GetIPAddresByLong(0x0403020a), "10.2.3.4");
+}
+
+TEST(PacketAssemblerTest, CutsTheSamePacketsWhereverTheStreamIsSplit) {
+    const std::vector<Payload> sent{Payload(), Payload(4096).u8(4095, 1), Payload::words({7})};
+    Bytes stream;
+    for (const Payload& payload : sent) appendPacket(stream, {1, 2}, payload);
+
+    PacketAssembler assembler;
+    for (size_t split = 0; split <= stream.size(); ++split) {
+        std::vector<Payload> got;
+        for (const ByteView part : {ByteView(stream).first(split), ByteView(stream).subspan(split)}) {
+            ASSERT_TRUE(assembler.feed(part, [&](CMD_Command, ByteView payload) {
+                got.emplace_back(payload);
+                return true;
+            }));
+        }
+        ASSERT_EQ(got, sent) << split;
+    }
+}
+
+struct Pair {
+    static constexpr CMD_Command kCommand{1, 1};
+    int32_t first = 0, second = 0;
+};
+
+TEST(PacketRoutesTest, ARecordHandlerNeverSeesAShortPayload) {
+    struct Summer {
+        void add(const Pair& pair) { sum += pair.first + pair.second; }
+        int sum = 0;
+    } summer;
+    static constexpr PacketRoute<Summer> kRoutes[] = {route<&Summer::add>(), route<&Summer::add, 4>({1, 2})};
+
+    EXPECT_TRUE(dispatchPacket(summer, kRoutes, {1, 1}, Payload::words({1, 2, 4})));
+    EXPECT_TRUE(dispatchPacket(summer, kRoutes, {1, 1}, Payload::words({8, 16}).resize(7)));
+    EXPECT_TRUE(dispatchPacket(summer, kRoutes, {1, 2}, Payload::words({32})));
+    EXPECT_FALSE(dispatchPacket(summer, kRoutes, {2, 1}, Payload::words({64, 128})));
+    EXPECT_EQ(summer.sum, 35);
+}
+
+}  // namespace
