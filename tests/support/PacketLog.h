@@ -50,7 +50,6 @@ private:
     std::vector<Packet> packets_;
 };
 
-template <class Stream>
-void PrintTo(const CMD_Command& command, Stream* out) {
+inline void PrintTo(const CMD_Command& command, std::ostream* out) {
     *out << command.main << "/" << command.sub;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ostream>
+
 #include "net/Wire.h"
 
 /// A payload written out by hand, little-endian, so that a test does not lean on the record it checks:
@@ -43,8 +45,7 @@ public:
     bool operator==(const Payload&) const = default;
 
     /// How a failed comparison shows it.
-    template <class Stream>
-    friend void PrintTo(const Payload& payload, Stream* out) {
+    friend void PrintTo(const Payload& payload, std::ostream* out) {
         *out << payload.size() << " bytes:";
         for (size_t i = 0; i < payload.size(); ++i) {
             const char* digits = "0123456789abcdef";
