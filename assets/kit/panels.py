@@ -86,3 +86,20 @@ def bar(w, h, material=WOOD):
 def divider(w, colour=PAPER.edge):
     """A rule 2 high that fades at both ends."""
     return rect(0, 0, w, 2, linear((0, colour, 0), (0.2, colour, 0.9), (0.8, colour, 0.9), (1, colour, 0), to=(1, 0)))
+
+
+def dark_panel(w, h, title=None, material=NIGHT):
+    """A `panel` lined with dark brocade in place of paper, for light text."""
+    top = 0 if title is None else 24
+    lining = (22, top + 20, w - 44, h - top - 46)
+    body = (
+        at(0, top, panel(w, h - top))
+        + rect(*lining, radial(material.base, (0.7, material.dark), material.edge, centre=(0.5, 0.3), r=0.9), 10,
+               stroke=GOLD.base, stroke_width=2.5)
+        + waves(*lining, GOLD.base, 0.05, r=10)
+        + corners(30, top + 28, w - 60, h - top - 62, 22, GOLD.base, 0.55)
+    )
+    if title is None:
+        return body
+    width = min(w - 120, max(340, text_width(title, 39) + 190))
+    return body + at((w - width) / 2, 0, plaque(width, PLAQUE_HEIGHT, title))

@@ -71,6 +71,7 @@ def ready_mark():
 
 
 picture("youxichang/table.png", SCREEN_WIDTH, SCREEN_HEIGHT, table())
+picture("youxichang/activitycenter_bg.jpg", SCREEN_WIDTH, SCREEN_HEIGHT, table())
 picture("youxichang/ui_ysc_floor_1.png", *PLATE, plate())
 picture("youxichang/seat_backing.png", *PLATE, backing())
 picture("youxichang/ui_ysc_floor_4.png", *PLATE, empty_seat())
