@@ -1,10 +1,12 @@
 #include "account/DownloadFileInfoManager.h"
+#include "account/login/DDZSelectTecentLoginManager.h"
 #include "app/JNIDataHelper.h"
 #include "engine/scene/Director.h"
 
-void JNIDataHelper::On_WeixinQQ_Login_Event_Notify(int, int, const Text&, const Text&, const Text&, int, const Text&,
-                                                   int) {
-    // TODO(wire): DDZSelectTecentLoginManager::GetInstance()->On_WeixinQQ_Login_Event_Notify_All
+void JNIDataHelper::On_WeixinQQ_Login_Event_Notify(int loginType, int ok, const Text& openId, const Text& unionId,
+                                                   const Text& nickname, int sex, const Text& headImageUrl, int extra) {
+    DDZSelectTecentLoginManager::GetInstance()->On_WeixinQQ_Login_Event_Notify_All(
+        {loginType, ok, openId, unionId, nickname, sex, headImageUrl, extra});
 }
 
 void JNIDataHelper::On_AndroidNotifyDownloadFileResult(const Text& url, const Text& savedPath, int ok) {
