@@ -5,6 +5,7 @@
 #include "localserver/hall/HeadImageService.h"
 #include "localserver/hall/LoginService.h"
 #include "localserver/hall/WebService.h"
+#include "localserver/room/RoomService.h"
 
 namespace localserver {
 
@@ -13,6 +14,7 @@ void addAllServices(Server& server) {
     server.add<LoginService>();
     server.add<HallService>();
     server.add<HeadImageService>();
+    server.add<RoomService>();
 }
 
 }  // namespace localserver
