@@ -77,6 +77,7 @@ WIRE_OFFSET(CMD_MJ_GAME_Control_Chair_Countdown, seconds, 4);
 /// A wind kong. `count` int32 tile ids follow.
 struct CMD_MJ_GAME_Client_Feng_Gangi_Action_Response {
     static constexpr CMD_Command kCommand{77, 1092};
+    using Item = int32_t;
 
     int32_t chair = 0;
     int32_t fromChair = 0;

@@ -1,0 +1,110 @@
+// The link to the game service: its pump, and the way back after losing it.
+
+#include "account/DevuvMJManager.h"
+#include "account/records/RoomLogonRecords.h"
+#include "app/ZJHGLobalData.h"
+#include "net/CNetWorkOpUtils.h"
+#include "room/overlays/DuanxianChongLianLayer.h"
+#include "table/SMaJiangGameLayer.h"
+#include "table/TableLayering.h"
+
+namespace {
+
+constexpr int kGiveUpSeconds = 200;
+constexpr int kStalledSeconds = 6;
+constexpr float kRetrySeconds = 1;
+
+CNetWorkOpUtils& network() {
+    return *CNetWorkOpUtils::GetInstance();
+}
+
+}  // namespace
+
+void SMaJiangGameLayer::InitTCPNetWorks() {
+    nGameServiceID = network().FindServiceIdByIPPort(strServerIP, nServerPort, true);
+    network().RegeistNetWorkEventSink(this);
+    network().Connect(nGameServiceID);
+    const auto pump = [this] { NetEventPool(); };
+    schedule("pump", CNetWorkOpUtils::kPumpInterval, pump, CNetWorkOpUtils::kFirstPumpDelay);
+
+    // The entry screen does not follow claims, discards and hand ends, so a running hand may already have moved on.
+    if (isHandInPlay()) PostReLoginRoomRequest();
+}
+
+void SMaJiangGameLayer::NetEventPool() {
+    network().NetEventPoolMsg();
+    DownloadFileInfoManager::GetInstance()->EventMsgLoop();
+    pumpVoiceEvents();
+}
+
+int SMaJiangGameLayer::OnNetWorkEvent(const NetWorkEventData& event) {
+    if (event.nServiceID != nGameServiceID || !pNetTable) return 0;
+    switch (event.nEventType) {
+        case TCP_EVENT_LINK: OnTCPLinkEvent(); break;
+        case TCP_EVENT_READ: OnTCPReadEvent(event); break;
+        case TCP_EVENT_SHUT: OnTCPCloseEvent(); break;
+    }
+    return 1;
+}
+
+void SMaJiangGameLayer::OnTCPLinkEvent() {
+    PostReLoginRoomRequest();
+    bConnected = true;
+}
+
+void SMaJiangGameLayer::OnTCPReadEvent(const NetWorkEventData& event) {
+    stBtnPostData.noteReceived(ZJHGLobalData::GetMyRavariTickCount());
+    switch (event.nMainCmd) {
+        case kMainTable: OnGameTableInfo(event); break;
+        case CMD_MJ_Logon_Failure::kCommand.main: OnMainLogOnReadEvent(event); break;
+        case kMainRoomService: OnGameJiumo_Game_Service(event); break;
+        case kMainGamePlay: OnGamePlayLogicInfo(event); break;
+    }
+}
+
+/// A failed connect ends here too, so the attempts follow one another until the scene gives up.
+void SMaJiangGameLayer::OnTCPCloseEvent() {
+    const int64_t now = ZJHGLobalData::GetTickCountSec();
+    bConnected = false;
+    if (nDisconnectSec == 0) nDisconnectSec = now;
+    removeChildByTag(table_tag::kReconnecting);
+
+    if (now - nDisconnectSec > kGiveUpSeconds) {
+        showCentreTip("服务器连接失败,请稍后再试", 2);
+        leaveAfter(2);
+        return;
+    }
+    addPopUp(DuanxianChongLianLayer::create(), table_z::kReconnecting, table_tag::kReconnecting);
+    SetDelayConnectServer(nGameServiceID, kRetrySeconds);
+}
+
+void SMaJiangGameLayer::SetDelayConnectServer(int connectionId, float seconds) {
+    nReconnectServiceID = connectionId;
+    scheduleOnce("reconnect", seconds, [this] { ConnectServerDelay(); });
+}
+
+void SMaJiangGameLayer::ConnectServerDelay() {
+    network().Connect(nReconnectServiceID);
+}
+
+/// For a link that came back without the table following it.
+void SMaJiangGameLayer::Check_Tcp_Need_Reconnect() {
+    const int64_t now = ZJHGLobalData::GetTickCountSec();
+    if (nDisconnectSec == 0 || now - std::max(nDisconnectSec, nLastReconnectSec) <= kStalledSeconds) return;
+    network().Connect(nGameServiceID);
+    PostLoginGameServerRequest();
+    PostReLoginRoomRequest();
+    nLastReconnectSec = now;
+}
+
+void SMaJiangGameLayer::PostLoginGameServerRequest() {
+    DevuvMJManager::logOn(nGameServiceID);
+}
+
+void SMaJiangGameLayer::PostReLoginRoomRequest() {
+    network().Send(nGameServiceID, CMD_Jiumo_Query_Table{.userId = ownUserId()});
+}
+
+void SMaJiangGameLayer::send(CMD_Command command, ByteView payload) {
+    network().SendData(nGameServiceID, command, payload);
+}

@@ -1,0 +1,174 @@
+// Who sits at the table (main 4), and what becomes of the room (main 41 and 55).
+
+#include "account/DevuvMJManager.h"
+#include "account/records/RoomLogonRecords.h"
+#include "app/ZJHGLobalData.h"
+#include "mahjong/model/MJNetGamePlayLogic.h"
+#include "net/PacketRoutes.h"
+#include "table/SMaJiangGameLayer.h"
+#include "table/TableLayering.h"
+
+namespace {
+
+using Scene = SMaJiangGameLayer;
+
+MJNetTableInfo* findTable(int roomIndex, int tableId) {
+    return MJNetGamePlayLogic::GetInstance()->FindNetTable(roomIndex, tableId, false);
+}
+
+}  // namespace
+
+// ---- Main 4
+
+void SMaJiangGameLayer::OnGameTableInfo(const NetWorkEventData& event) {
+    static constexpr PacketRoute<Scene> kRoutes[] = {
+        route<&Scene::onEnterTable>(),  route<&Scene::onUser>(),
+        route<&Scene::onUserLeft>(),    route<&Scene::onUserStatus>(),
+        route<&Scene::onRoomOptions>(), route<&Scene::onEnterEnd>(CMD_MJ_GameTable_Enter_End::kCommand),
+    };
+    dispatchPacket(*this, kRoutes, event.command(), event.payload());
+}
+
+void SMaJiangGameLayer::onEnterTable(const MJ_GameTable_EnterTableInfo& record) {
+    MJNetGamePlayLogic* registry = MJNetGamePlayLogic::GetInstance();
+    MJNetTableInfo* table = registry->FindNetTable(record.roomIndex, record.tableId, true);
+    listenTo(*table);
+    table->SetEnterInitInfo(record);
+    registry->SetSelfEnterRoomTableChairInfo(record.roomIndex, record.tableId, record.ownChair);
+    OnUserEnterTableInfoStart(table);
+    pNetTable->RefreshNetChairUserLayers();
+    // The vote may have ended while the link was down. One that still runs is announced again.
+    closeVote();
+}
+
+void SMaJiangGameLayer::onUser(const MJ_GameTable_USerItemInfo& record) {
+    onRefreshUserInfo(record);
+    pNetTable->RefreshNetChairUserLayers();
+}
+
+void SMaJiangGameLayer::onRefreshUserInfo(const MJ_GameTable_USerItemInfo& record) {
+    if (MJNetTableInfo* table = findTable(record.roomIndex, record.tableId)) table->OnReadUserItemInfo(record);
+}
+
+void SMaJiangGameLayer::onUserLeft(const CMD_MJ_GameTable_User_Leave& record) {
+    if (MJNetTableInfo* table = findTable(record.roomIndex, record.tableId)) {
+        table->OnChairUserLeave(record.chair, record.userId);
+    }
+    pNetTable->RefreshNetChairUserLayers();
+}
+
+void SMaJiangGameLayer::onUserStatus(const CMD_MJ_GameTable_User_Status& record) {
+    MJNetTableInfo* table = findTable(record.roomIndex, record.tableId);
+    if (!table) return;
+    const MJNetChairInfo* own = table == pNetTable ? ownSeat() : nullptr;
+    const bool wasReady = own && own->getCbStatus() == seat_status::kReady;
+    table->OnChairUserStatus(record.chair, record.userId, record.status);
+    if (!own || record.status != seat_status::kReady) return;
+
+    if (!wasReady && record.userId == own->getUserID()) table->setTabReadyShow(record.userId, true);
+    RefreshDDZGameMenuShow(true);
+    SetTimerProgress();
+}
+
+void SMaJiangGameLayer::onRoomOptions(const CMD_Jiumo_MJ_Room_Create_Basic_Paras_Info_Response& record) {
+    workingTable()->OnCreate_Table_Init_Paras_Response(record);
+}
+
+void SMaJiangGameLayer::onEnterEnd() {
+    OnGameTableAllEnterBasicInfoReaded();
+    nDisconnectSec = 0;
+    if (Node* overlay = childByTag(table_tag::kReconnecting)) {
+        overlay->removeFromParent();
+        showCentreTip("网络已经恢复连接", 4);
+    }
+}
+
+void SMaJiangGameLayer::OnGameTableAllEnterBasicInfoReaded() {
+    MJNetTableInfo* previous = pNetTable;
+    pNetTable = workingTable();
+    pPendingNetTable = nullptr;
+    if (previous != pNetTable) {
+        // Only the entry screens are told who created the room.
+        pNetTable->DevuvRoomBasicInfo(previous->GetCreatorUserID(), strRoomNo);
+        MJNetGamePlayLogic::GetInstance()->DeleteTableInfo(previous);
+    }
+    // The echo of a discard that was lost with the link will never come.
+    allowDiscard();
+    ReshowGameScenes(false);
+    RefreshGamplayCountTextInfo();
+}
+
+// ---- Main 41 and 55
+
+void SMaJiangGameLayer::OnMainLogOnReadEvent(const NetWorkEventData& event) {
+    if (event.command() != CMD_MJ_Logon_Failure::kCommand) return;
+    PayloadReader reader(event.payload());
+    reader.read<CMD_MJ_Logon_Failure>();
+    RealLeaveWithText(reader.readText(reader.remaining()));
+}
+
+void SMaJiangGameLayer::OnGameJiumo_Game_Service(const NetWorkEventData& event) {
+    static constexpr PacketRoute<Scene> kRoutes[] = {
+        route<&Scene::PostReLoginRoomRequest>(CMD_Jiumo_Logon_Success::kCommand),
+        route<&Scene::onServiceError>(CMD_Jiumo_Service_Error::kCommand),
+        route<&Scene::onHandCount>(),
+        route<&Scene::onRoomFinished>(CMD_Jiumo_Table_Closed::kFinished),
+        route<&Scene::onRoomTimedOut>(CMD_Jiumo_Table_Closed::kTimedOut),
+        route<&Scene::onRoomVotedOut>(CMD_Jiumo_Table_Closed::kVotedOut),
+        route<&Scene::onTimeoutWait>(),
+        route<&Scene::onRoomDissolved>(),
+    };
+    dispatchPacket(*this, kRoutes, event.command(), event.payload());
+}
+
+void SMaJiangGameLayer::onServiceError() {
+    showCentreTip("服务器连接失败,房间已断开", 2);
+    leaveAfter(2);
+}
+
+void SMaJiangGameLayer::onHandCount(const CMD_Jiumo_Gameplay_Count& record) {
+    workingTable()->SetReadedDevuvChangGamePlayCount(record.totalHands, record.playedHands);
+    RefreshGamplayCountTextInfo();
+}
+
+void SMaJiangGameLayer::onTimeoutWait(const CMD_Jiumo_Wait_Timeout& record) {
+    nTimeoutWaitStartSec = ZJHGLobalData::GetTickCountSec();
+    nTimeoutWaitSeconds = record.seconds;
+    RefreshChaoshiDengDaiTipStr();
+}
+
+void SMaJiangGameLayer::onRoomFinished(ByteView payload) {
+    if (readListRecord<CMD_Jiumo_Table_Closed>(payload)) markRoomClosed();
+}
+
+void SMaJiangGameLayer::onRoomTimedOut(ByteView payload) {
+    showClosedRoom(payload, "超时解散!", MJTimeOffLayer::kTimedOut);
+}
+
+void SMaJiangGameLayer::onRoomVotedOut(ByteView payload) {
+    showClosedRoom(payload, "所有用户一致同意,牌局解散!", MJTimeOffLayer::kVotedOut);
+}
+
+void SMaJiangGameLayer::showClosedRoom(ByteView payload, const std::string& tip, int kind) {
+    const auto record = readListRecord<CMD_Jiumo_Table_Closed>(payload);
+    if (!record) return;
+    std::map<int, MJ_Game_Table_GameEnd_Zhanji_Detail_Info> results;
+    for (const auto& result : record->items) results.emplace(results.size(), result);
+
+    closeVote();
+    markRoomClosed();
+    showCentreTip(tip, 1.5);
+    showTimeOffLayer(results, kind);
+}
+
+void SMaJiangGameLayer::onRoomDissolved(const CMD_Jiumo_Dissolve_Done& record) {
+    RemoveLoadingDlg();
+    markRoomClosed();
+    showCentreTip(record.started ? "主动解散房间!" : "游戏未开始,不扣房卡!", 1.5);
+    leaveAfter(1);
+}
+
+void SMaJiangGameLayer::markRoomClosed() {
+    pNetTable->SetReaded_Server_Table_Exit_Jiesan();
+    DevuvMJManager::GetInstance()->SetCurrentInMJGameTable(false);
+}

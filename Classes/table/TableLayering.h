@@ -1,0 +1,45 @@
+#pragma once
+
+/// The drawing order of the table scene's children. The seats put their tiles between 9 and 95, their panels at 65
+/// and 70.
+namespace table_z {
+constexpr int kLayout = 1;
+constexpr int kClock = 6;
+constexpr int kFeltText = 8;
+constexpr int kTile = 20;
+constexpr int kPairButton = 20;
+constexpr int kCountdown = 22;
+constexpr int kReadyButton = 50;
+constexpr int kDiscardPointer = 65;
+constexpr int kClaimMenu = 70;
+constexpr int kChowChoice = 80;
+constexpr int kEmptySeat = 80;
+constexpr int kBirdReveal = 80;
+constexpr int kStartBanner = 100;
+constexpr int kClaimedTiles = 100;
+constexpr int kReadyHandMarkers = 110;
+constexpr int kTileCard = 120;
+constexpr int kPairChoice = 120;
+constexpr int kWildTitle = 120;
+constexpr int kWinHints = 130;
+constexpr int kDealerFlag = 130;
+constexpr int kPlayerCard = 140;
+constexpr int kWildReveal = 150;
+constexpr int kRules = 160;
+constexpr int kLeaveQuestion = 160;
+constexpr int kGlow = 160;
+constexpr int kSpark = 170;
+constexpr int kReconnecting = 170;
+constexpr int kCaption = 180;
+constexpr int kPopUp = 190;
+constexpr int kResult = 199;
+constexpr int kDissolve = 200;
+constexpr int kCancelAutoPlay = 280;
+}  // namespace table_z
+
+/// The children that the scene finds again by tag.
+namespace table_tag {
+constexpr int kReconnecting = 331;
+constexpr int kDissolveVote = 777;
+constexpr int kTalkButton = 10086;
+}  // namespace table_tag
