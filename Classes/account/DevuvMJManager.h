@@ -18,6 +18,9 @@ public:
     /// Changes over to another connection and closes the old one.
     void SetActiveGameSeviceTCPID(int id) { connection_.changeTo(id); }
 
+    /// Sends the logon, as on every link.
+    void logOn();
+
     /// Whether the player sits at a table.
     bool Get_IS_MJ_In_Game_Table() const { return seated_; }
     void SetCurrentInMJGameTable(bool seated) { seated_ = seated; }
@@ -30,7 +33,6 @@ public:
 private:
     DevuvMJManager();
 
-    void logOn();
     void onLeftTable() { seated_ = false; }
     void onRoomCards(const CMD_Jiumo_JifenPai_Change& change);
     void onHeadImageUrl(ByteView payload);

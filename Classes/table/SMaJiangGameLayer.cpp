@@ -64,7 +64,6 @@ SMaJiangGameLayer::SMaJiangGameLayer(std::string host, int port, std::string roo
 }
 
 SMaJiangGameLayer::~SMaJiangGameLayer() {
-    ZJHUserInfoLogicManager::GetInstance()->UnRegeistCommonEventSink(this);
     stopVoiceEvents();
 }
 
@@ -106,8 +105,8 @@ void SMaJiangGameLayer::addFurniture() {
     clock_ = addChild(make<TableClock>(), table_z::kClock);
     countdown_ = addChild(make<TurnCountdown>(), table_z::kCountdown);
 
-    pDachuPointer = steps::addHiddenSprite(*this, "youxichang/ui_ysc_floor_2.png", VisibleRect::center(),
-                                           table_z::kDiscardPointer);
+    pDachuPointer =
+        steps::addHiddenSprite(*this, "youxichang/ui_ysc_floor_2.png", VisibleRect::center(), table_z::kDiscardPointer);
     pDachuPointer->setScale(0.5f);
     pDachuPointer->runAction(act::forever(act::sequence({act::moveBy(0.5, {0, 10}), act::moveBy(0.5, {0, -10})})));
     pZhuangjiaFlag = steps::addHiddenSprite(*this, "youxichang/animate/startgame/zhuangjia_flag.png",
@@ -179,8 +178,7 @@ bool SMaJiangGameLayer::isRoomCreator() const {
 }
 
 uint32_t SMaJiangGameLayer::ownUserId() {
-    const auto* user = CUserInfoManager::GetInstance()->GetLoginedUser();
-    return user ? user->getUserID() : 0;
+    return CUserInfoManager::GetInstance()->loggedInUserId();
 }
 
 const rule_texts::Room& SMaJiangGameLayer::room() const {

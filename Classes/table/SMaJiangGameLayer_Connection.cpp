@@ -1,7 +1,6 @@
 // The link to the game service: its pump, and the way back after losing it.
 
 #include "account/DevuvMJManager.h"
-#include "account/records/RoomLogonRecords.h"
 #include "app/ZJHGLobalData.h"
 #include "net/CNetWorkOpUtils.h"
 #include "room/overlays/DuanxianChongLianLayer.h"
@@ -98,7 +97,7 @@ void SMaJiangGameLayer::Check_Tcp_Need_Reconnect() {
 }
 
 void SMaJiangGameLayer::PostLoginGameServerRequest() {
-    DevuvMJManager::logOn(nGameServiceID);
+    DevuvMJManager::GetInstance()->logOn();
 }
 
 void SMaJiangGameLayer::PostReLoginRoomRequest() {

@@ -1,8 +1,6 @@
 #include "table/TableClock.h"
 
-#include <ctime>
-
-#include "app/ZJHGLobalData.h"
+#include "engine/platform/Clock.h"
 
 using namespace engine;
 
@@ -24,9 +22,7 @@ TableClock::TableClock()
 }
 
 void TableClock::RefreshRightTimeStr() {
-    const std::time_t now = ZJHGLobalData::GetTickCountSec();
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = Clock::local();
     const int values[] = {local.tm_hour / 10, local.tm_hour % 10, local.tm_min / 10, local.tm_min % 10};
     for (size_t i = 0; i < digits_.size(); ++i) digits_[i]->setText(std::to_string(values[i]));
 }
