@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <climits>
 
+#include "app/DebugLog.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Format.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/NotificationCenter.h"
-#include "app/DebugLog.h"
 
 using namespace engine;
 
@@ -21,7 +21,7 @@ constexpr int kHelpEdition = 2;
 
 HttpEventData eventFor(const HttpResponse& response, const std::string& tag) {
     if (response.succeeded()) return {1, tag, response.body};
-    return {0, "", "response is not succeed"};
+    return {0, "", response.attempted ? "response is not succeed" : "respnse is nullptr !"};
 }
 
 }  // namespace
@@ -43,9 +43,8 @@ void HttpUtils::requestHttp(const std::string& url, const std::string& tag) {
 }
 
 void HttpUtils::Download_Url_File_And_Response(const std::string& url, const std::string& tag, Answer answer) {
-    HttpClient::get(url, [tag, answer = std::move(answer)](const HttpResponse& response) {
-        answer(eventFor(response, tag));
-    });
+    HttpClient::get(
+        url, [tag, answer = std::move(answer)](const HttpResponse& response) { answer(eventFor(response, tag)); });
 }
 
 void HttpUtils::downLoadHelpPic(const std::string& url, const std::string& tag) {

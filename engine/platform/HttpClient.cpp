@@ -39,7 +39,7 @@ std::string hostsWithoutProxy() {
 HttpResponse fetch(const std::string& url) {
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> owner(curl_easy_init(), curl_easy_cleanup);
     CURL* curl = owner.get();
-    if (!curl) return {0, "", "the HTTP library did not start"};
+    if (!curl) return {0, "", "the HTTP library did not start", false};
 
     std::string body;
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
@@ -77,7 +77,7 @@ void HttpClient::get(const std::string& url, Answer answer) {
     try {
         std::thread([url, shared] { finish(*shared, fetch(url)); }).detach();
     } catch (const std::system_error& error) {
-        finish(*shared, {0, "", error.what()});
+        finish(*shared, {0, "", error.what(), false});
     }
 }
 

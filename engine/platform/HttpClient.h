@@ -8,7 +8,8 @@ namespace engine {
 struct HttpResponse {
     int status = 0;  ///< 0 when no whole answer came.
     std::string body;
-    std::string error;  ///< "" on success.
+    std::string error;      ///< "" on success.
+    bool attempted = true;  ///< False when the request could not even be started.
 
     bool succeeded() const { return status >= 200 && status < 300; }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +18,11 @@ public:
 
     void answer(const std::string& method, engine::java::Value value) { answers_[method] = std::move(value); }
 
+    /// Has each call of a method set something off, such as the report that Java would make.
+    void react(const std::string& method, std::function<void(const Arguments&)> reaction) {
+        reactions_[method] = std::move(reaction);
+    }
+
     const std::vector<engine::java::Call>& calls() const { return calls_; }
 
     /// The arguments of each call of one method, oldest first.
@@ -30,6 +36,7 @@ public:
 
     engine::java::Value invoke(const engine::java::Call& call) override {
         calls_.push_back(call);
+        if (reactions_.contains(call.method)) reactions_[call.method](call.arguments);
         const auto answer = answers_.find(call.method);
         return answer == answers_.end() ? call.fallback : answer->second;
     }
@@ -37,4 +44,5 @@ public:
 private:
     std::vector<engine::java::Call> calls_;
     std::map<std::string, engine::java::Value> answers_;
+    std::map<std::string, std::function<void(const Arguments&)>> reactions_;
 };

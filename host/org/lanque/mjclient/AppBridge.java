@@ -84,7 +84,7 @@ public final class AppBridge {
     /** There is no WeChat to show the secret to: the data folder's own player is authorised at once. */
     public void JNISendLoginRequest(String appSecret) {
         reports.execute(() -> {
-            String headImage = "http://" + options.webHost() + "/head/" + profile.openId() + ".png";
+            String headImage = "http://" + options.webHost() + "/head/" + profile.portrait() + ".png";
             JavaOnWeixinQQLoginEventNotify(
                 WECHAT_LOGIN, 1, profile.openId(), profile.unionId(), profile.nickname(), profile.sex(), headImage, 0);
         });

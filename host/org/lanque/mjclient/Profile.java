@@ -50,9 +50,14 @@ final class Profile {
         set("nickname", nickname);
     }
 
-    /** 1 for a man, 0 for a woman. */
+    /** One of the local server's eight portraits: the one that it picks itself when a saved login names none. */
+    int portrait() {
+        return 1 + Math.floorMod(unionId().hashCode(), 8);
+    }
+
+    /** 1 for a man, 0 for a woman. The odd portraits show men. */
     int sex() {
-        return openId().hashCode() & 1;
+        return portrait() & 1;
     }
 
     String antiAbuseId() {
