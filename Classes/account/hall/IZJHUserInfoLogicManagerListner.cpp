@@ -1,0 +1,7 @@
+#include "account/hall/IZJHUserInfoLogicManagerListner.h"
+
+#include "account/hall/ZJHUserInfoLogicManager.h"
+
+IZJHUserInfoLogicManagerListner::~IZJHUserInfoLogicManagerListner() {
+    ZJHUserInfoLogicManager::GetInstance()->UnRegeistCommonEventSink(this);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "account/login/LogonScreen.h"
+#include "account/records/SavedRecords.h"
+
+/// The guest login: logs on with the saved guest account, or else by device, and opens the hall. This edition keeps
+/// the button that leads here hidden.
+class DDZNewNetLoginLayer final : public LogonScreen {
+public:
+    static engine::Scene* scence();
+    explicit DDZNewNetLoginLayer(bool delayedStart);
+
+    void OnMainHallServerNotFind() override { OnTCPCloseEvent(); }
+    /// Offline play (danji): logs the saved user in without the server. Nothing calls it at present.
+    void OnMenuDanjiChag();
+
+private:
+    void openConnection() override;
+    void PostLoginServerRequest() override;
+    void onConfirmedWithoutUser() override;
+    void saveLogin(const CLoginedUserInfo& user) override;
+    void openNextScreen() override;
+
+    SavedLoginRecord savedLogin_;
+    bool firstAttempt_ = true;
+};
