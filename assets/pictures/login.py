@@ -41,13 +41,13 @@ def lily_pad(x, y, r):
 
 def river():
     body = landscape() + pavilion(150, 520, 0.95)
-    body += "".join(lotus(*spot, candle=True) for spot in ((372, 606, 0.42), (262, 668, 0.62), (918, 590, 0.36), (1046, 566, 0.28)))
+    body += "".join(lotus(*spot, candle=True) for spot in ((372, 620, 0.42), (262, 668, 0.62), (908, 614, 0.36), (1046, 566, 0.28)))
     body += "".join(lily_pad(*pad) for pad in ((1210, 610, 84), (1040, 676, 92), (1190, 690, 120), (60, 690, 110)))
     body += lotus(1150, 648, 1.05) + lotus(1246, 598, 0.6) + lotus(92, 684, 0.7)
     fan = zip((-3, 3, -2, 2, -1, 1, 0), (41, 19, 21, 47, 31, 46, 45))
     body += halo(640, 440, 300, GOLD.light, 0.4)
     body += "".join(tile(640 + 76 * i, 424 + 4.6 * i * i, 76, kind, 7 * i) for i, kind in fan)
-    return body + cloud(372, 508, 150, flip=True) + cloud(908, 508, 150)
+    return body + cloud(356, 530, 140, flip=True) + cloud(924, 530, 140)
 
 
 def title(edition):

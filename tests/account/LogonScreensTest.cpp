@@ -135,6 +135,15 @@ TEST_F(Logon, SaysSoWhenThereIsNoLoginHost) {
     EXPECT_TRUE(showsText("网络未连接,请稍后再试!"));
 }
 
+TEST_F(Logon, DoesNotWaitForARoomServiceThatWasNotListed) {
+    open();
+    tell({45, 267}, userRecord());
+    tell({45, 271});
+    ASSERT_TRUE(waitUntil([&] { return shown<WaitLayer>(); }));
+    EXPECT_FALSE(shown<CEMaJiangRoomLayer>());
+    // TODO(wire): expect the hall
+}
+
 using GuestLogon = Logon;
 
 TEST_F(GuestLogon, GoesByDeviceAndSavesTheAccountThatItGets) {

@@ -22,7 +22,10 @@ TEST(Broadcasts, TheNewestWithShowingsLeftIsChosenAmongTheLastTwenty) {
 
 TEST(Invitations, AreFiftyAtMostAndReplaceTheirOlderSelves) {
     BroadcastWordMsgManager& store = *BroadcastWordMsgManager::GetInstance();
-    store.AddNewDevuvChangInvitePlayTogetherData(-1, "", "10");
+    store.AddNewDevuvChangInvitePlayTogetherData(-1, "", "0");
+    store.AddNewDevuvChangInvitePlayTogetherData(-2, "", "0");
+    EXPECT_EQ(store.GetRecvedInviteDevuvCahngeGamePlayDataList().size(), 1u);
+
     for (int i = 0; i <= 50; ++i) store.AddNewDevuvChangInvitePlayTogetherData(i, "", std::to_string(i));
     const auto invitations = store.GetRecvedInviteDevuvCahngeGamePlayDataList();
     EXPECT_EQ(invitations.size(), 50u);

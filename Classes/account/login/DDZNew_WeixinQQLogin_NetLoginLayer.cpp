@@ -52,8 +52,8 @@ void DDZNew_WeixinQQLogin_NetLoginLayer::PostLoginServerRequest() {
     CNetWorkOpUtils::GetInstance()->Send(connectionId(), logon);
 }
 
-void DDZNew_WeixinQQLogin_NetLoginLayer::OnTCPReadEvent(const NetWorkEventData& event) {
-    if (inProgress()) LogonScreen::OnTCPReadEvent(event);
+void DDZNew_WeixinQQLogin_NetLoginLayer::OnLoginGpDataReaded(const NetWorkEventData& event) {
+    if (inProgress()) LogonScreen::OnLoginGpDataReaded(event);
 }
 
 void DDZNew_WeixinQQLogin_NetLoginLayer::saveLogin(const CLoginedUserInfo& user) {

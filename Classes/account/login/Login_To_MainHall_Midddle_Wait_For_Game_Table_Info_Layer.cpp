@@ -1,5 +1,6 @@
 #include "account/login/Login_To_MainHall_Midddle_Wait_For_Game_Table_Info_Layer.h"
 
+#include "account/hall/ZJHUserInfoLogicManager.h"
 #include "account/login/LoginBackdrop.h"
 #include "app/SceneRoutes.h"
 
@@ -19,7 +20,11 @@ Scene* WaitScreen::scence() {
 
 WaitScreen::Login_To_MainHall_Midddle_Wait_For_Game_Table_Info_Layer() {
     LoginBackdrop(*this).makeWaitingLook();
-    addChild(routes::makeUnseenRoomReentry(*this), kRoomEntryZ);
+    if (ZJHUserInfoLogicManager::GetInstance()->FindServeAddressInfoByID(kRoomServiceServerId)) {
+        addChild(routes::makeUnseenRoomReentry(*this), kRoomEntryZ);
+    } else {
+        OnCEMajiang_Exit_Event(0);  // With nobody to ask, no answer and no failure would ever end the wait.
+    }
 }
 
 void WaitScreen::OnCEMajiang_Exit_Event(int entered) {

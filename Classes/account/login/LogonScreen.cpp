@@ -119,13 +119,13 @@ int LogonScreen::OnNetWorkEvent(const NetWorkEventData& event) {
     if (event.nServiceID != connectionId_) return 0;
     switch (event.nEventType) {
         case TCP_EVENT_LINK: PostLoginServerRequest(); break;
-        case TCP_EVENT_READ: OnTCPReadEvent(event); break;
+        case TCP_EVENT_READ: OnLoginGpDataReaded(event); break;
         case TCP_EVENT_SHUT: OnTCPCloseEvent(); break;
     }
     return 1;
 }
 
-void LogonScreen::OnTCPReadEvent(const NetWorkEventData& event) {
+void LogonScreen::OnLoginGpDataReaded(const NetWorkEventData& event) {
     static constexpr PacketRoute<LogonScreen> kRoutes[] = {
         route<&LogonScreen::onRefused>(CMD_GP_LogonFailure::kCommand),
         route<&LogonScreen::onUser>(),

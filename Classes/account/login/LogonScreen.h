@@ -45,7 +45,8 @@ protected:
     /// The server has confirmed a logon without saying whose.
     virtual void onConfirmedWithoutUser() {}
 
-    virtual void OnTCPReadEvent(const NetWorkEventData& event);
+    /// A packet from the login server.
+    virtual void OnLoginGpDataReaded(const NetWorkEventData& event);
     void OnTCPCloseEvent();
 
     int connectionId() const { return connectionId_; }
