@@ -24,19 +24,7 @@ constexpr std::pair<int, const char*> kNames[] = {
     {124, "广东麻将(寻乌)"},
 };
 
-// RuleWord1
-constexpr int kChaoshanWinnerDeals = 0x1;
-constexpr int kNoHonours = 0x1;
-constexpr int kNoWinds = 0x2;
-constexpr int kPushDownNoWinds = 0x1;
-constexpr int kWinnerDeals = 0x8;
-constexpr int kBigAndSmallWins = 0x10;
-constexpr int kPlainHandsSelfDrawn = 0x20;
-constexpr int kFollowDealer = 0x40;
-// RuleWord2
-constexpr int kWildChoice = 0x3;
-constexpr int kDoubleWithoutWilds = 0x8;
-constexpr int kFourWildsWin = 0x10;
+using namespace rule_flag;
 
 std::string when(bool chosen, const char* text) {
     return chosen ? text : "";

@@ -7,26 +7,12 @@
 namespace localserver {
 namespace {
 
+using namespace rule_flag;
 using Logic = MJGameLogicManager;
 
 constexpr int kMaxHands = 100;
 constexpr int kMaxBirds = 10;
 constexpr int kWhiteDragon = tiles::kLastDragon;
-
-// RuleWord1. Bit 0x1 means something else in each rule set.
-constexpr int kChaoshanWinnerDeals = 0x1;
-constexpr int kPushDownNoWinds = 0x1;
-constexpr int kNoHonours = 0x1;
-constexpr int kNoWinds = 0x2;
-constexpr int kWinnerDeals = 0x8;
-constexpr int kBigHands = 0x10;
-constexpr int kPlainNeedsOwnDraw = 0x20;
-constexpr int kFollowDealer = 0x40;
-
-// RuleWord2
-constexpr int kWildChoice = 0x3;
-constexpr int kDoubleWithoutWilds = 0x8;
-constexpr int kFourWildsWin = 0x10;
 
 struct SpecialHand {
     int code;
@@ -78,8 +64,8 @@ void decodeRuleWords(Rules& rules) {
     } else {
         rules.noWinds = word & kNoWinds;
         rules.noHonours = !rules.noWinds && (word & kNoHonours);
-        rules.bigHandsDouble = word & kBigHands;
-        rules.plainNeedsOwnDraw = word & kPlainNeedsOwnDraw;
+        rules.bigHandsDouble = word & kBigAndSmallWins;
+        rules.plainNeedsOwnDraw = word & kPlainHandsSelfDrawn;
     }
     rules.wild = static_cast<Rules::Wild>(rules.options.RuleWord2 & kWildChoice);
     if (rules.wild == Rules::Wild::kNone) return;

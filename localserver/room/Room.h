@@ -111,7 +111,6 @@ private:
     bool everybodyReady() const;
     void dealWhenReady();
     void deal();
-    void chargeOwner();
     void proceed();
     void ask();
     /// Puts a client right that has shown a move which did not count.

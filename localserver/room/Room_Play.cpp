@@ -1,4 +1,4 @@
-#include "account/records/RoomLogonRecords.h"
+#include "localserver/hall/HallService.h"
 #include "localserver/play/ComputerPlayer.h"
 #include "localserver/room/HandPackets.h"
 #include "localserver/room/Room.h"
@@ -66,7 +66,7 @@ void Room::deal() {
     const int dealer = hand_ ? hand_->nextDealer() : chairOf(owner_->id);
     hand_.emplace(rules_, dealer, Hand::shuffledWall(rules_, random_));
     phase_ = Phase::kPlaying;
-    if (++handsDealt_ == 1) chargeOwner();
+    if (++handsDealt_ == 1) server_.service<HallService>().changeRoomCards(*owner_, -rules_.roomCards());
 
     handLog_ = {
         .number = handsDealt_, .dealtAt = server_.options().now(), .dealer = dealer, .wildKind = hand_->wildKind()};
@@ -76,13 +76,6 @@ void Room::deal() {
     forEachPerson([&](Session& session, int) { sendHandCount(session); });
     tellAll([&](HandPackets& packets) { packets.sendDeal(kRoomIndex, tableId_); });
     next_ = server_.timers().pause(kDealAnimation + (hand_->wildKind() ? kWildReveal : 0), [this] { proceed(); });
-}
-
-void Room::chargeOwner() {
-    owner_->roomCards -= rules_.roomCards();
-    if (Session* session = server_.sessionOf(owner_->id, Port::Room)) {
-        session->send(CMD_Jiumo_JifenPai_Change{owner_->id, owner_->roomCards});
-    }
 }
 
 void Room::proceed() {

@@ -15,6 +15,23 @@ constexpr int32_t kJiangxi = 121;
 constexpr int32_t kTwoTileDiscard = 123;
 }  // namespace rule_set
 
+/// The flags of the rule sets 31 to 33.
+namespace rule_flag {
+// RuleWord1. Bit 0x1 means something else in each rule set.
+constexpr int32_t kChaoshanWinnerDeals = 0x1;
+constexpr int32_t kPushDownNoWinds = 0x1;
+constexpr int32_t kNoHonours = 0x1;
+constexpr int32_t kNoWinds = 0x2;
+constexpr int32_t kWinnerDeals = 0x8;
+constexpr int32_t kBigAndSmallWins = 0x10;
+constexpr int32_t kPlainHandsSelfDrawn = 0x20;
+constexpr int32_t kFollowDealer = 0x40;
+// RuleWord2
+constexpr int32_t kWildChoice = 0x3;  ///< 0 none, 1 white dragon, 2 red dragon, 3 by a turned-up tile.
+constexpr int32_t kDoubleWithoutWilds = 0x8;
+constexpr int32_t kFourWildsWin = 0x10;
+}  // namespace rule_flag
+
 /// The options of a room.
 struct MJ_Room_Create_Basic_Paras {
     static constexpr int32_t kSelfDrawnWinsOnly = 1;
