@@ -18,7 +18,8 @@ constexpr Vec2 kHeadPlace{0, 13};
 constexpr Color kScoreColor{255, 255, 0};
 
 Label* makeLine(const std::string& text, Color color) {
-    constexpr Size kBox{90, 28};
+    // A little wider than the plate, so that "ID:" and six digits are shown whole.
+    constexpr Size kBox{104, 28};
     auto* label = make<Label>(text, 20, color);
     label->setMaxWidth(kBox.width);
     label->setBox(kBox);
