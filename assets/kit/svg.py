@@ -4,8 +4,8 @@ Keyword arguments become attributes: `stroke_width=2` gives stroke-width="2".
 """
 
 import hashlib
+import html
 import re
-from xml.sax.saxutils import escape
 
 SANS = "Noto Sans CJK SC"
 SERIF = "Noto Serif CJK SC"
@@ -72,7 +72,7 @@ def polygon(points, fill="none", **attributes):
 def text(x, y, string, size, fill, font=SANS, anchor="middle", weight="bold", **attributes):
     """Plain text whose middle height is at y."""
     style = dict(font_family=font, font_size=size, font_weight=weight, text_anchor=anchor)
-    return element("text", escape(string), x=x, y=y + size * 0.365, fill=fill, **style, **attributes)
+    return element("text", html.escape(string), x=x, y=y + size * 0.365, fill=fill, **style, **attributes)
 
 
 def text_width(string, size):
