@@ -132,6 +132,22 @@ bool Stage::showsText(const std::string& text) const {
     return std::ranges::count(texts(), text) > 0;
 }
 
+Vec2 Stage::placeOf(const std::string& text) const {
+    Vec2 place{-1, -1};
+    for (const Label* label : all<Label>()) {
+        if (label->text() == text) place = label->parent()->toScreen().apply(label->position());
+    }
+    return place;
+}
+
+std::vector<Vec2> Stage::placesOfPicture(const std::string& picture) const {
+    std::vector<Vec2> places;
+    for (const Sprite* sprite : all<Sprite>()) {
+        if (sprite->picture() == picture) places.push_back(sprite->parent()->toScreen().apply(sprite->position()));
+    }
+    return places;
+}
+
 void Stage::draw() {
     if (!window) frame(0);
     Director::instance().render(window->renderer());

@@ -60,6 +60,10 @@ public:
     /// The texts of the shown labels, in drawing order.
     std::vector<std::string> texts(engine::Node* root = nullptr) const;
     bool showsText(const std::string& text) const;
+    /// Where on the screen the topmost label with that text is anchored; (-1, -1) when none is shown.
+    engine::Vec2 placeOf(const std::string& text) const;
+    /// The same for every shown sprite with that picture, in drawing order.
+    std::vector<engine::Vec2> placesOfPicture(const std::string& picture) const;
 
     /// Draws the scene.
     void draw();
