@@ -21,7 +21,7 @@ constexpr StaticMethod<Text()> JNIGetDeviceIMSI{"JNIGetDeviceIMSI"};
 constexpr StaticMethod<Text()> JNIGetTelephoneoperator{"JNIGetTelephoneoperator"};
 constexpr StaticMethod<Text()> JNIGet_Saved_FangShua_UUID_Str{"JniGetSavedFangShuaUUID"};
 constexpr ContextMethod<void(Text)> JniSaveSaveFangShuaUUID{"JniSaveSaveFangShuaUUID"};
-constexpr ContextMethod<void(Text)> JNISendLoginRequest{"JNISendLoginRequest"};
+constexpr ContextMethod<void(Text)> JNISendWXLoginRequest{"JNISendLoginRequest"};
 constexpr ContextMethod<void(Text, int)> JNIDownloadUserHeadImgFile{"JNIDownloadUserHeadImgFile"};
 constexpr ContextMethod<void(Text, int)> shareImageWX{"JNIShareImageWXRequest"};
 constexpr ContextMethod<void(Text, Text, Text, Text)> JNISendInviteFriendRequest{"JNISendInviteFriendRequest"};

@@ -41,7 +41,7 @@ void JNIDataHelper::SaveSaveFangShuaUUID(const Text& id) {
 }
 
 void JNIDataHelper::SendWXLoginRequest(const Text& appSecret) {
-    JNISendLoginRequest(appSecret);
+    JNISendWXLoginRequest(appSecret);
 }
 
 void JNIDataHelper::DownloadUserHeadImgFile(const Text& url, int userId) {

@@ -8,7 +8,7 @@ release=build/release
 scratch=$(mktemp -d)
 log=$scratch/log
 game=''
-trap '[ -z "$game" ] || kill -9 "$game"; rm -rf "$scratch"' EXIT
+trap '[ -z "$game" ] || kill -9 "$game" 2>/dev/null; rm -rf "$scratch"' EXIT
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy MJ_DEBUG=1 LC_ALL=C.UTF-8
 java=(java @host/jvm.options -Xcheck:jni -Djava.library.path="$release")
 
