@@ -39,9 +39,11 @@ Room::Room(Server& server, PlayLog& log, const Rules& rules, std::string number,
 }
 
 void Room::seatComputers() {
-    const size_t first = random_();
+    size_t next = random_();
     for (int chair = server_.options().players; chair < rules_.seats; ++chair) {
-        seats_[chair] = {.user = &computerUser(server_, first + chair), .computer = true, .ready = true};
+        User* user = &computerUser(server_, next++);
+        if (user->headImageUrl == owner_->headImageUrl) user = &computerUser(server_, next++);
+        seats_[chair] = {.user = user, .computer = true, .ready = true};
     }
 }
 
