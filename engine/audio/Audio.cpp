@@ -77,10 +77,21 @@ Effect loadEffect(const std::string& name, const std::string& path) {
     return entry->second;
 }
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA would fill the terminal with complaints on a machine without a sound card.
+void silenceAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* const alsa = SDL_LoadObject("libasound.so.2");
+    void* setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler) reinterpret_cast<int (*)(Handler)>(setHandler)(ignoreAlsaError);
+}
+
 }  // namespace
 
 bool openDevice() {
     if (player().device) return true;
+    silenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, 2, kDeviceBufferFrames) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
