@@ -22,8 +22,7 @@ Label* makeLine(const std::string& text, Color color) {
     constexpr Size kBox{104, 28};
     auto* label = make<Label>(text, 20, color);
     label->setMaxWidth(kBox.width);
-    label->setBox(kBox);
-    label->setAlignment(Align::Center);
+    label->setBox({0, kBox.height});
     label->setAnchor(kAnchorMiddle);
     return label;
 }
