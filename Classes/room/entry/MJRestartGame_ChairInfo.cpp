@@ -24,7 +24,8 @@ MJRestartGame_ChairInfo::MJRestartGame_ChairInfo(int userId, Node& parent, int d
     container_->addChildAt(make<Label>("0", 20, Color{255, 255, 0}), {0, -45}, 6);
     container_->addChildAt(make<Label>(nickname.empty() ? format("ID:%d", userId) : nickname, 20), {0, -75}, 6)
         ->setMaxWidth(kTextWidth);
-    readyTip_ = container_->addChildAt(make<Sprite>("youxichang/ready_tip.png"), GetReadyTipPos(), 8);
+    // Above the plate, which it overlaps at the own seat.
+    readyTip_ = container_->addChildAt(make<Sprite>("youxichang/ready_tip.png"), GetReadyTipPos(), 11);
     SetReadyTipShow(false);
 }
 

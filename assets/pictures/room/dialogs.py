@@ -32,10 +32,10 @@ def vote_panel(w, h):
     """The countdown stands in the dial between the two buttons."""
     x, y = w / 2, h - 84
     dial = circle(x, y, 42, GOLD_RIM, stroke=GOLD.edge) + circle(x, y, 37, radial(NIGHT.dark, NIGHT.edge))
-    return dark_panel(w, h, "解散房间") + rect(60, 256, w - 120, 112, BLACK, 10, opacity=0.3) + shadow(dial)
+    return dark_panel(w, h, "解散房间") + rect(60, 220, w - 120, 104, BLACK, 10, opacity=0.3) + shadow(dial)
 
 
-picture("room/vote_panel.png", 760, 510, vote_panel(760, 510))
+picture("room/vote_panel.png", 760, 470, vote_panel(760, 470))
 button_pictures("room/agree", 200, 76, button(200, 76, "同 意", JADE))
 button_pictures("room/refuse", 200, 76, button(200, 76, "拒 绝", RED))
 
@@ -76,6 +76,6 @@ picture("imges/majinag/tipdlg/unchange0001.png", 88, 88, beads(88))
 
 with_pressed("youxichang/btn_yscs_tuic_1.png", "youxichang/btn_yscs_tuic_2.png", 72, 72, round_button(72, "exit"))
 picture("youxichang/ui_ysc_floor_5.png", 760, 44, glass(760, 44, 21, 0.6))
-picture("share/ui_tk_floor_1.png", 700, 380, dark_panel(700, 380))
+picture("share/ui_tk_floor_1.png", 790, 420, at(0, 40, dark_panel(790, 380)))
 picture("exit/ui_exit_title.png", 340, PLAQUE_HEIGHT, plaque(340, PLAQUE_HEIGHT, "提 示"))
 with_pressed("exit/btn_confirm_normal.png", "exit/btn_confirm_press.png", 200, 68, button(200, 68, "确 定", JADE))

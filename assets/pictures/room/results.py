@@ -52,19 +52,19 @@ def result_frame(w, h):
             + cloud(w - 130, h - 56, 130, "none", GOLD.base, True, 0.3))
 
 
-def band(material, line_colour):
+def band(colour, line_colour):
     """A player's row. It hangs lower than its middle, where the nickname is; the head picture lies on its mount."""
     mount = rect(2, 25, 66, 66, GOLD_RIM, 5, stroke=GOLD.edge)
     rules = "".join(rect(0, y, 1150, 1.5, fading(line_colour, 0.75, 0.2)) for y in (16, 112.5))
-    return (rect(0, 17, 1150, 96, fading(material.base, 0.6, 0.12)) + rules
-            + at(1085, 58, halo(0, 0, 40, BLACK, 0.45), (1.6, 1)) + mount)
+    return (rect(0, 17, 1150, 96, fading(colour, 0.6, 0.12)) + rules
+            + at(1023, 32, glass(124, 56, 27, 0.8)) + mount)
 
 
 picture("imges/sirenmajiang/endmsg/ui_js_floor_1.png", 1240, 536, result_frame(1240, 536))
 picture("imges/sirenmajiang/endmsg/ui_js_title_1.png", 720, 80, banner(720, 80, "胡 牌 啦", RED, True))
 picture("imges/sirenmajiang/endmsg/ui_js_title_2.png", 720, 80, banner(720, 80, "流 局", BLUE, False))
-picture(RESULT + "btn_zj_floor_1.png", 1150, 116, band(NIGHT._replace(base=NIGHT.light), NIGHT.light))
-picture(RESULT + "btn_zj_floor_2.png", 1150, 116, band(RED._replace(base=RED.dark), GOLD.base))
+picture(RESULT + "btn_zj_floor_1.png", 1150, 116, band(NIGHT.light, NIGHT.light))
+picture(RESULT + "btn_zj_floor_2.png", 1150, 116, band(RED.dark, GOLD.base))
 picture(RESULT + "ui_yxc_floor_1.png", 64, 64, seal(32, 32, 56, "庄"))
 picture(RESULT + "btn_zj_floor_3.png", 76, 96,  # Frames a bird tile that stands 15 above its middle.
         glow(rect(16, 3.5, 44, 59, r=6, stroke=GOLD.light, stroke_width=2.5), soft=1.5) + seal(60, 54, 26, "中"))
