@@ -57,7 +57,7 @@ call_frames("gang/ui_gang_%d.png", 1, "杠", VIOLET, 100)
 call_frames("hu/ui_hu_%d.png", 1, "胡", RED, 128)
 
 # The glow is centred 50 below the word and the sparks 30 to its right.
-picture(FOLDER + "peng/ui_p_1.png", 340, 420, halo(170, 160, 160, GOLD.base, 0.55))
+picture(FOLDER + "peng/ui_p_1.png", 340, 420, halo(170, 150, 140, GOLD.base, 0.5))
 picture(FOLDER + "peng/ui_p_6.png", 440, 300,
         "".join(sparkle(190 + x * 165, 150 + y * 128, 9 + 22 * abs(x * y), GOLD.light) for x, y in around(16, 11)))
 
