@@ -27,7 +27,6 @@
 #include "table/SceneRecords.h"
 #include "widgets/CConfirmOkCancelLayer.h"
 
-struct CallEffect;
 class TableClock;
 class TurnCountdown;
 
@@ -352,6 +351,7 @@ private:
     engine::ActionPtr addResultDialog(const HandOutcome& outcome, HandResult result);
     void FD_Show_ZhuaNiao_Animate(const FD_ZhuaNiao_Show_Data& data);
     void FD_Show_End_Msg_Dlg(Node* dialog);
+    /// Ends auto-play and takes the wild tile out of the corner.
     void clearHandAids();
     void readyForNextHand();
     void OnMJ__Game_End_Msg_Dlg_Exit() override;
@@ -393,8 +393,8 @@ private:
 
     bool bDealing = false;
     bool bSelfDrawAnimating = false;
-    bool bCanDachu = true;  ///< False between the player's discard and its echo.
-    int nDachuPuke = 0;     ///< The tile of that discard.
+    bool bCanDachu = true;     ///< False between the player's discard and its echo.
+    int nDachuPuke = 0;        ///< The tile of that discard.
     int nCanHupaiTipPuke = 0;  ///< The raised tile whose waiting tiles are shown.
     int64_t nTimeoutWaitStartSec = 0;
     int nTimeoutWaitSeconds = 0;

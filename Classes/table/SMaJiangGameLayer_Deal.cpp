@@ -4,7 +4,6 @@
 #include "table/AnimationSteps.h"
 #include "table/SMaJiangGameLayer.h"
 #include "table/TableLayering.h"
-#include "table/TurnCountdown.h"
 
 using namespace engine;
 
@@ -34,7 +33,8 @@ void SMaJiangGameLayer::OnGamePlayStartAnimate(TileIds tiles) {
     ClearPrevFapaiTempPukeMap();
     for (int position = 0; position < std::ssize(tiles); ++position) {
         const Vec2 above = GetTempMJPukeFapaiEndPostion(position) + Vec2{0, kDropHeight};
-        mapFapaiTempPuke[position] = steps::addHiddenTile(*this, tiles[position], Tile::kStanding, above, position + 11);
+        mapFapaiTempPuke[position] =
+            steps::addHiddenTile(*this, tiles[position], Tile::kStanding, above, position + 11);
     }
 
     const MJNetChairInfo* dealer = seatAt(pNetTable->GetBankUserChairID());

@@ -94,6 +94,7 @@ void SMaJiangGameLayer::OnGameTableAllEnterBasicInfoReaded() {
     }
     // The echo of a discard that was lost with the link will never come.
     allowDiscard();
+    if (!isHandInPlay()) clearHandAids();
     ReshowGameScenes(false);
     RefreshGamplayCountTextInfo();
 }

@@ -51,7 +51,8 @@ TEST_F(TableLink, ALinkWithoutATableLogsOnAgainEverySevenSeconds) {
     step(5);
     roomService.forgetPackets();
     step(4);
-    EXPECT_EQ(roomService.take({55, 41}), Payload(80).i32(0, kUserId).text(8, kPassword).text(40, kDeviceId).i32(72, 1));
+    EXPECT_EQ(roomService.take({55, 41}),
+              Payload(80).i32(0, kUserId).text(8, kPassword).text(40, kDeviceId).i32(72, 1));
     EXPECT_EQ(roomService.count({55, 856}), 1u);
     step(4);
     EXPECT_EQ(roomService.count({55, 856}), 1u);
@@ -105,10 +106,11 @@ TEST_F(TableLink, ReentryAtAnotherTableCarriesTheRoomOver) {
 TEST_F(TableLink, AHandThatEndedMeanwhileLeavesNothingBehind) {
     openAndDeal(45);
     offerDiscard(kLeft, 353, 0x10);
+    receive({77, 3001}, Payload::words({kUserId, 1}));
     receiveReentry();
     receive({4, 120});
     for (const char* name : {"animate/startgame/zhuangjia_flag.png", "ui_ysc_floor_2.png", "menu/ui_peng.png",
-                             "compass/dial.png", "pai/zm_feng_5.png"}) {
+                             "compass/dial.png", "touguan_menu.png", "pai/zm_feng_5.png"}) {
         EXPECT_FALSE(picture(name)) << name;
     }
     EXPECT_FALSE(showsText("剩余底牌:83"));
@@ -272,7 +274,8 @@ TEST_F(TableLink, ExtremeNumbersAreHarmless) {
         const auto filled = [&](const Words& start) { return Payload().i32s(0, Words(90, extreme)).i32s(0, start); };
         receive({77, 80}, filled({kRoomIndex, tableId}));
         receive({55, 511}, filled({}));
-        for (const uint16_t sub : {1063, 801, 1034, 1038, 1075, 1089, 1109, 1123, 1204}) receive({77, sub}, filled({kOwn}));
+        for (const uint16_t sub : {1063, 801, 1034, 1038, 1075, 1089, 1109, 1123, 1204})
+            receive({77, sub}, filled({kOwn}));
         for (const uint16_t sub : {1011, 1025}) receive({77, sub}, filled({0, kOwn}));
         receive({77, 1016}, filled({0, kOwn, 3}));
         step(7);

@@ -294,6 +294,8 @@ private:
     std::vector<MJInsideOnShouPukeData> melds_, flowers_;
 
     Sprites handSprites_, discardSprites_, meldSprites_, flowerSprites_;
+    /// Where each hand sprite was drawn. A claim moves the hand's slots at once, but the sprites only when rebuilt.
+    std::map<int, Vec2> handHomes_;
     int raised_ = kNothingRaised;
     Touch touch_;
 };

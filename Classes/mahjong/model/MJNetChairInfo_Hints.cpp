@@ -77,7 +77,7 @@ std::vector<engine::Vec2> MJNetChairInfo::Caculate_InHandPuke_Can_Out_Tingpai_Po
 
     std::vector<Vec2> points;
     for (const auto& [position, sprite] : handSprites_) {
-        if (ready.contains(sprite->GetValueX())) points.emplace_back(handSlot(position).x, kMarkerY);
+        if (ready.contains(sprite->GetValueX())) points.emplace_back(handHomes_.at(position).x, kMarkerY);
     }
     return points;
 }

@@ -70,6 +70,7 @@ void MJNetChairInfo::RegenerateInHandPukeLayer(Node* layer, bool faceUp, int dra
     } else {
         drawHiddenHand(layer);
     }
+    for (const auto& [position, sprite] : handSprites_) handHomes_[position] = sprite->GetPosition();
 }
 
 void MJNetChairInfo::drawOwnHand(Node* layer) {
@@ -134,7 +135,9 @@ void MJNetChairInfo::drawMeld(Node* layer, int meldNumber) {
             .view = faceDown ? Tile::kStanding : lyingView(slot_),
             .place = GetInSide_Puke_Position(meldNumber, i) + Vec2{0, onTop ? 14 : 0},
             .z = slot_ == kRight ? 40 - (onTop ? 0 : i) : meldTileZ(slot_, meldNumber, i),
-            .scale = isSide(slot_) ? 0.8f : faceDown ? 0.68f : 1,
+            .scale = isSide(slot_) ? 0.8f
+                     : faceDown    ? 0.68f
+                                   : 1,
         };
         draw(meldSprites_, layer, look).SetShowPengFromChairIDShow(i == tinted);
     }
@@ -174,6 +177,7 @@ void MJNetChairInfo::RecreateAllPukeLayers_Huifang(Node* layer) {
 
 void MJNetChairInfo::Change_Show_Out_Puke_Same_NormalValue_Puke(int tile) {
     for (const Sprites* group : {&discardSprites_, &meldSprites_}) {
-        for (const auto& [number, sprite] : *group) sprite->setSelected(tile > 0 && SameValueAs(tile, sprite->GetValueX()));
+        for (const auto& [number, sprite] : *group)
+            sprite->setSelected(tile > 0 && SameValueAs(tile, sprite->GetValueX()));
     }
 }

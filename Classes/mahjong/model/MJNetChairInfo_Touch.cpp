@@ -54,7 +54,7 @@ void MJNetChairInfo::TouchMoved(Vec2 point) {
     if (!pullingOut && raiseTileAt(point, risen ? &Tile::SmallSelect : &Tile::Select)) {
         refreshRaise();
     } else if (Tile* tile = handSprite(raised_)) {
-        tile->SetPosition(handSlot(raised_) + truncated(point - touch_.grab) + kLift);
+        tile->SetPosition(handHomes_.at(raised_) + truncated(point - touch_.grab) + kLift);
     }
 }
 
@@ -94,7 +94,7 @@ void MJNetChairInfo::RefreshSelectedPukeDisplayStatus() {
 
 void MJNetChairInfo::RefreshSelectedInTopPukeHeightPos() {
     for (const auto& [position, tile] : handSprites_) {
-        tile->SetPosition(handSlot(position) + (position == raised_ ? kLift : Vec2{}));
+        tile->SetPosition(handHomes_.at(position) + (position == raised_ ? kLift : Vec2{}));
     }
     reportRaisedTile();
 }
