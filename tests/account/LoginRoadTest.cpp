@@ -3,6 +3,7 @@
 #include "app/JNIDataHelper.h"
 #include "app/LaunchSettings.h"
 #include "app/startup/GameApplication.h"
+#include "lobby/hall/MaJiangHallLayer.h"
 #include "room/entry/CEMaJiangRoomLayer.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/InProcessServer.h"
@@ -31,7 +32,7 @@ TEST_F(LoginRoad, LeadsFromTheLaunchToAConfirmedLogonAtTheLocalServer) {
 
     EXPECT_TRUE(shown<CEMaJiangRoomLayer>());
     EXPECT_TRUE(waitUntil([&] { return !shown<CEMaJiangRoomLayer>(); }, 3));
-    // TODO(wire): expect the hall
+    EXPECT_TRUE(waitUntil([&] { return shown<MaJiangHallLayer>(); }));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "account/user/CUserInfoManager.h"
 #include "app/LaunchSettings.h"
 #include "app/TDInvFileUtils.h"
+#include "lobby/hall/MaJiangHallLayer.h"
 #include "room/entry/CEMaJiangRoomLayer.h"
 #include "tests/support/SignedInTest.h"
 
@@ -141,7 +142,7 @@ TEST_F(Logon, DoesNotWaitForARoomServiceThatWasNotListed) {
     tell({45, 271});
     ASSERT_TRUE(waitUntil([&] { return shown<WaitLayer>(); }));
     EXPECT_FALSE(shown<CEMaJiangRoomLayer>());
-    // TODO(wire): expect the hall
+    EXPECT_TRUE(waitUntil([&] { return shown<MaJiangHallLayer>(); }));
 }
 
 using GuestLogon = Logon;
@@ -162,7 +163,7 @@ TEST_F(GuestLogon, GoesByDeviceAndSavesTheAccountThatItGets) {
     users().InitLoadInfo();
     EXPECT_TRUE(users().IsUserLoginedMainHallSucccessded());
     EXPECT_EQ(users().savedGuestLogin().account.str(), kAccount);
-    // TODO(wire): expect the hall
+    EXPECT_TRUE(waitUntil([&] { return shown<MaJiangHallLayer>(); }));
 }
 
 TEST_F(GuestLogon, RetriesARefusedAccountOnAFreshConnection) {
@@ -202,7 +203,7 @@ TEST_F(WaitScreen, AsksTheRoomServiceForARunningTable) {
     roomService.send({55, 71}, Payload(56));
     step(1.5);
     EXPECT_FALSE(shown<CEMaJiangRoomLayer>());
-    // TODO(wire): expect the hall
+    EXPECT_TRUE(waitUntil([&] { return shown<MaJiangHallLayer>(); }));
 }
 
 }  // namespace

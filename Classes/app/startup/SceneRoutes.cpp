@@ -1,13 +1,14 @@
 #include "app/SceneRoutes.h"
 
 #include "engine/scene/Director.h"
+#include "lobby/hall/MaJiangHallLayer.h"
 #include "room/entry/CEMaJiangRoomLayer.h"
 #include "table/SMaJiangGameLayer.h"
 
 namespace routes {
 
-void openHall(bool /*reenterRoom*/, bool /*restartMusic*/, float /*fadeSeconds*/) {
-    // TODO(wire): replace the running scene by MaJiangHallLayer::scene(reenterRoom, restartMusic), fading when asked
+void openHall(bool reenterRoom, bool restartMusic, float fadeSeconds) {
+    engine::Director::instance().replaceScene(MaJiangHallLayer::scene(reenterRoom, restartMusic), fadeSeconds);
 }
 
 void openTable(const std::string& host, int port, const std::string& roomNumber) {

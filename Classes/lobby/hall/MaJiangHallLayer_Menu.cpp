@@ -1,0 +1,59 @@
+// Where the hall's buttons lead.
+
+#include "account/DevuvMJManager.h"
+#include "engine/Engine.h"
+#include "lobby/hall/MaJiangHallLayer.h"
+#include "lobby/keypads/MJShuruTuiguangYuanIdLayer.h"
+#include "lobby/keypads/majiangJoinRoomLayer.h"
+
+using namespace engine;
+
+void MaJiangHallLayer::bindButtons(Node& layout) {
+    using Hall = MaJiangHallLayer;
+    static constexpr std::pair<const char*, void (Hall::*)()> kButtons[] = {
+        {"chuangjian", &Hall::onMenuCreateRooom},
+        {"jairu", &Hall::onMenuJoinRoom},
+        {"share", &Hall::onMenuShare},
+        {"zhanji", &Hall::onMenuZhangJi},
+        {"mes", &Hall::onMenuMassage},
+        {"shop", &Hall::onMenuShop},
+        {"addgold", &Hall::onMenuShop},
+        {"wanfa", &Hall::onMenuWanfa},
+        {"fankui", &Hall::onMenuFanKui},
+        {"set", &Hall::onMenuSetting},
+        {"Button_yaoqingma", &Hall::onMenuYaoqingMa},
+    };
+    for (const auto& [name, handler] : kButtons) layout.require<Button>(name)->onClick(std::bind_front(handler, this));
+}
+
+bool MaJiangHallLayer::returnsToTable() {
+    const bool seated = DevuvMJManager::GetInstance()->Get_IS_MJ_In_Game_Table();
+    if (seated) CheckNeedReEnterGameRoom();
+    return seated;
+}
+
+void MaJiangHallLayer::onMenuCreateRooom() {
+    if (returnsToTable()) return;
+    // TODO(wire): Director::instance().replaceScene(ChaoShanCreateRoomLayer::scence());
+}
+
+void MaJiangHallLayer::onMenuJoinRoom() {
+    if (!returnsToTable()) popupModelLayer(majiangJoinRoomLayer::create());
+}
+
+void MaJiangHallLayer::onMenuZhangJi() {
+    // TODO(wire): Director::instance().replaceScene(SRMJZhanjiLayer::scence());
+}
+
+void MaJiangHallLayer::onMenuYaoqingMa() {
+    popupModelLayer(MJShuruTuiguangYuanIdLayer::create());
+}
+
+// TODO(wire): the pop-ups
+void MaJiangHallLayer::onMenuShare() {}
+void MaJiangHallLayer::onMenuMassage() {}
+void MaJiangHallLayer::onMenuShop() {}
+void MaJiangHallLayer::onMenuWanfa() {}
+void MaJiangHallLayer::onMenuFanKui() {}
+void MaJiangHallLayer::onMenuSetting() {}
+void MaJiangHallLayer::onMenuUserFace() {}

@@ -1,0 +1,29 @@
+#include "lobby/keypads/majiangJoinRoomLayer.h"
+
+#include "app/VisibleRect.h"
+#include "room/entry/EnterMajiangRoomLayer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr size_t kRoomNumberDigits = 6;
+constexpr int kRoomEntryZ = 20;
+
+}  // namespace
+
+majiangJoinRoomLayer* majiangJoinRoomLayer::create() {
+    return make<majiangJoinRoomLayer>();
+}
+
+majiangJoinRoomLayer::majiangJoinRoomLayer() : NumberKeypad(kRoomNumberDigits) {
+    initLayer("joinroom.csb");
+}
+
+Vec2 majiangJoinRoomLayer::placeOfDigit(int index, int /*count*/) const {
+    return {482 + 70 * index, VisibleRect::center().y + 160};
+}
+
+void majiangJoinRoomLayer::JoinRoom(const std::string& roomNumber) {
+    addChild(EnterMajiangRoomLayer::create(roomNumber), kRoomEntryZ);
+}
