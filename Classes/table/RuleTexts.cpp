@@ -13,15 +13,15 @@ constexpr std::pair<int, const char*> kNames[] = {
     {rule_set::kRedDragonWild, "红中麻将"},
     {rule_set::kChaoshanWild, "潮汕鬼牌"},
     {rule_set::kPushDown, "推倒胡"},
-    {71, "宁都麻将"},
-    {72, "石城放胡"},
-    {73, "石城寻宝"},
-    {74, "石城红中补牌"},
-    {75, "宜黄麻将"},
+    {rule_set::kNingdu, "宁都麻将"},
+    {rule_set::kShichengFanghu, "石城放胡"},
+    {rule_set::kShichengXunbao, "石城寻宝"},
+    {rule_set::kShichengRedDragon, "石城红中补牌"},
+    {rule_set::kYihuang, "宜黄麻将"},
     {rule_set::kJiangxi, "寻乌麻将"},
-    {122, "寻乌德国"},
+    {rule_set::kXunwuDeguo, "寻乌德国"},
     {rule_set::kTwoTileDiscard, "寻乌门清"},
-    {124, "广东麻将(寻乌)"},
+    {rule_set::kXunwuGuangdong, "广东麻将(寻乌)"},
 };
 
 using namespace rule_flag;

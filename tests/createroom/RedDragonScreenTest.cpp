@@ -1,5 +1,6 @@
 #include "app/TDInvFileUtils.h"
 #include "createroom/editions/majiangCreateRoomLayer.h"
+#include "lobby/hall/MaJiangHallLayer.h"
 #include "tests/createroom/CreateRoomTest.h"
 
 using namespace engine;
@@ -37,6 +38,8 @@ TEST_F(RedDragonScreen, SendsEachRowAndStartsFromTheLastConfirmedChoice) {
     EXPECT_EQ(TDInvFileUtils::getFileBufByName(kChoiceFile), Payload::words({1, 16, 2, 6, 2}).resize(52).bytes());
 
     choose("4人");  // Never confirmed, so forgotten.
+    tap(Vec2{40, 680});
+    EXPECT_TRUE(shown<MaJiangHallLayer>());
     open();
     EXPECT_EQ(confirm(), room({1, 16, 2, 6, 2}));
 }

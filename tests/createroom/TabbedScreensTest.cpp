@@ -5,6 +5,7 @@
 #include "createroom/editions/SaiwenCreateRoomLayer.h"
 #include "createroom/editions/XunWuCreateRoomLayer.h"
 #include "createroom/editions/YanboCreateRoomLayer.h"
+#include "lobby/hall/MaJiangHallLayer.h"
 #include "room/entry/CEMaJiangRoomLayer.h"
 #include "tests/createroom/CreateRoomTest.h"
 
@@ -205,6 +206,28 @@ TEST_P(EveryScreen, SendsWhatIsChosenOnEachTabAndKeepsItPerPage) {
 
     run(screen.open());
     EXPECT_EQ(confirm(), room(screen.tabs.front().steps.front().values));
+}
+
+TEST_P(EveryScreen, TheCloseButtonAndTheBackKeysReturnToTheHall) {
+    const std::function<void()> exits[] = {
+        [this] { tap("btn_close"); },
+        [this] { press(Key::Backspace); },
+        [this] {
+            tap("btn_create_confirm");
+            press(Key::Back);
+        },
+    };
+    for (const auto& leave : exits) {
+        run(GetParam().open());
+        leave();
+        EXPECT_TRUE(shown<MaJiangHallLayer>());
+    }
+}
+
+TEST_F(TabbedScreen, TheHallOpensTheChaoshanScreen) {
+    run(MaJiangHallLayer::scene(false, false));
+    tap("chuangjian");
+    EXPECT_TRUE(shown<ChaoShanCreateRoomLayer>());
 }
 
 TEST_F(TabbedScreen, TheWidgetsShowWhatIsSent) {

@@ -6,12 +6,6 @@ using namespace options;
 
 namespace {
 
-constexpr int32_t kNingdu = 71;
-constexpr int32_t kShichengFanghu = 72;
-constexpr int32_t kShichengXunbao = 73;
-constexpr int32_t kShichengRedDragon = 74;
-constexpr int32_t kYihuang = 75;
-
 /// These rule sets give each rule a whole word, which is 0 or this.
 constexpr int32_t kOn = 1;
 
@@ -43,16 +37,16 @@ void SaiwenCreateRoomLayer::InitChildLayers() {
 }
 
 void SaiwenCreateRoomLayer::InitNingDouLayer() {
-    addPage("cjfj_xwmj", "Node_ningdumajiang", pageWithDealerRule(kNingdu, kOn));
+    addPage("cjfj_xwmj", "Node_ningdumajiang", pageWithDealerRule(rule_set::kNingdu, kOn));
 }
 
 void SaiwenCreateRoomLayer::InitShichengFangHuLayer() {
-    addPage("cjfj_xwdg", "Node_shichengfanghu", pageWithDealerRule(kShichengFanghu, 0));
+    addPage("cjfj_xwdg", "Node_shichengfanghu", pageWithDealerRule(rule_set::kShichengFanghu, 0));
 }
 
 void SaiwenCreateRoomLayer::InitShichengXunBaoLayer() {
     addPage("cjfj_xwmq", "Node_shichengxuanbao",
-            jiangxiPage({.SubGameType = kShichengXunbao, .RuleWord1 = rule_flag::kWinnerDeals})
+            jiangxiPage({.SubGameType = rule_set::kShichengXunbao, .RuleWord1 = rule_flag::kWinnerDeals})
                 .with(winType(kPlainWidgets))
                 .with(flag(&Paras::RuleWord3, "CheckBox_deguo", kOn).ticked())
                 .with(wildKind(kPlainWidgets, Option::Kind::OneOf).startingOn(kTurnedUpWild)));
@@ -60,12 +54,13 @@ void SaiwenCreateRoomLayer::InitShichengXunBaoLayer() {
 
 void SaiwenCreateRoomLayer::InitShichengHongZhongayer() {
     const Option replacementDraw = flag(Option::kNotSent, "CheckBox_mohongzhongbupai", kOn).ticked();
-    addPage("cjfj_gzmj", "Node_shichengjiazhongmo", pageWithDealerRule(kShichengRedDragon, 0).with(replacementDraw));
+    addPage("cjfj_gzmj", "Node_shichengjiazhongmo",
+            pageWithDealerRule(rule_set::kShichengRedDragon, 0).with(replacementDraw));
 }
 
 void SaiwenCreateRoomLayer::InitYihuangayer() {
     addPage("cjfj_gzcg", "Node_yihuangmajiang",
-            jiangxiPage({.SubGameType = kYihuang, .HupaiType = Paras::kDiscardWinsAllowed})
+            jiangxiPage({.SubGameType = rule_set::kYihuang, .HupaiType = Paras::kDiscardWinsAllowed})
                 .with(oneOf(&Paras::RuleWord1, {{"bushaozhuang", 0}, {"shangzhuang", kOn}}))
                 // The names of the two cap boxes are crossed; their captions follow the values.
                 .with(oneOf(&Paras::RuleWord2, {{"tuidaohu_fengding20pao", 10}, {"tuidaohu_fengding10pao", 20}}))

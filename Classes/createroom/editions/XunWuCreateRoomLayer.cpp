@@ -7,8 +7,6 @@ using namespace rule_flag;
 
 namespace {
 
-constexpr int32_t kXunwuDeguo = 122;
-constexpr int32_t kXunwuGuangdong = 124;
 constexpr int32_t kConcealedHandsDouble = 0x80;
 
 const Prices kPrices{1, 2, 3, 6};
@@ -50,7 +48,7 @@ void XunWuCreateRoomLayer::InitXunWUMJLayer() {
 
 void XunWuCreateRoomLayer::InitXunWuDeGuoLayer() {
     addPage("cjfj_xwdg", "Node_xuwudeguo",
-            xunwuPage(kXunwuDeguo, kWildPageWidgets, {"xuwu_4ren_0_0", "xuwu_3ren_0_0", "xuwu_2ren_0_0"})
+            xunwuPage(rule_set::kXunwuDeguo, kWildPageWidgets, {"xuwu_4ren_0_0", "xuwu_3ren_0_0", "xuwu_2ren_0_0"})
                 .with(wildKind(kWildPageWidgets).startingOn(kTurnedUpWild))
                 .with(honoursAndWinds(kHonourBoxes))
                 .with(dealerRule(kDealerBoxes, kWinnerDeals))
@@ -69,7 +67,8 @@ void XunWuCreateRoomLayer::InitXunWuMenQingLayer() {
 }
 
 void XunWuCreateRoomLayer::InitNanNingLayer() {
-    addPage("cjfj_gzmj", "Node_guangzhoumajiang",
-            xunwuPage(kXunwuGuangdong, kPlainWidgets, {"xuwu_4ren", "xuwu_3ren", "xuwu_2ren"}, Prices{1, 2, 3, 8})
-                .with(wildKind(kPlainWidgets)));
+    addPage(
+        "cjfj_gzmj", "Node_guangzhoumajiang",
+        xunwuPage(rule_set::kXunwuGuangdong, kPlainWidgets, {"xuwu_4ren", "xuwu_3ren", "xuwu_2ren"}, Prices{1, 2, 3, 8})
+            .with(wildKind(kPlainWidgets)));
 }

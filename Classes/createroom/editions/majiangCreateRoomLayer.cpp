@@ -11,6 +11,7 @@ using namespace engine;
 namespace {
 
 using Paras = MJ_Room_Create_Basic_Paras;
+using Screen = majiangCreateRoomLayer;
 
 constexpr int32_t kRuleSet = rule_set::kRedDragonWild;
 /// This rule set does not use `Paras::kSelfDrawnWinsOnly`.
@@ -40,20 +41,20 @@ struct majiangCreateRoomLayer::RowDescription {
     const char* title;
     float y, fontSize;
     int32_t Paras::*field;
-    Row majiangCreateRoomLayer::*row;
-    void (majiangCreateRoomLayer::*select)(int);
+    Row Screen::*row;
+    void (Screen::*onClick)(const Node& sender);
     std::vector<Choice> choices;
 };
 
 // clang-format off
 const std::vector<majiangCreateRoomLayer::RowDescription> majiangCreateRoomLayer::kRows = {
-    {"局数:", 520, 28, &Paras::JuShu, &majiangCreateRoomLayer::hands_, &majiangCreateRoomLayer::selectJushu,
+    {"局数:", 520, 28, &Paras::JuShu, &Screen::hands_, &Screen::onMenuJuShu,
      {{"8局(房卡X1)", 255, 8}, {"16局(房卡X2)", 475, 16}}},
-    {"人数", 430, 28, &Paras::ManNum, &majiangCreateRoomLayer::players_, &majiangCreateRoomLayer::selectManNum,
+    {"人数", 430, 28, &Paras::ManNum, &Screen::players_, &Screen::onMenuManNum,
      {{"4人", 255, 4}, {"3人", 415, 3}, {"2人", 575, 2}}},
-    {"胡牌", 340, 28, &Paras::HupaiType, &majiangCreateRoomLayer::winType_, &majiangCreateRoomLayer::selectHupaiType,
+    {"胡牌", 340, 28, &Paras::HupaiType, &Screen::winType_, &Screen::onMenuHupaiType,
      {{"自摸", 255, kSelfDrawnOnly}, {"吃胡", 415, Paras::kDiscardWinsAllowed}}},
-    {"扎码数", 250, 30, &Paras::ZhuaNiaoCount, &majiangCreateRoomLayer::birdTiles_, &majiangCreateRoomLayer::selectZhaMa,
+    {"扎码数", 250, 30, &Paras::ZhuaNiaoCount, &Screen::birdTiles_, &Screen::onMenuZhaMa,
      {{"2个", 255, 2}, {"3个", 415, 3}, {"4个", 575, 4}, {"6个", 735, 6}, {"不扎码", 895, 0}}},
 };
 // clang-format on
@@ -118,16 +119,17 @@ void majiangCreateRoomLayer::addRow(const RowDescription& description, Node& men
     };
     addLabel(description.title, kRowTitleX);
 
+    Row& row = this->*description.row;
     int start = 0;
     for (int index = 0; const RowDescription::Choice& choice : description.choices) {
         addLabel(choice.caption, choice.x + kCaptionOffset);
         auto* button = make<Button>(kOptionPicture, kChosenPicture, kChosenPicture);
-        button->onClick([this, select = description.select, index] { (this->*select)(index); });
-        (this->*description.row).buttons.push_back(menu.addChildAt(button, {choice.x, description.y}, 0, index));
+        button->onClick([this, handler = description.onClick, button] { (this->*handler)(*button); });
+        row.buttons.push_back(menu.addChildAt(button, {choice.x, description.y}, 0, index));
         if (saved_.SubGameType == kRuleSet && saved_.*description.field == choice.value) start = index;
         ++index;
     }
-    (this->*description.select)(start);
+    row.select(start);
 }
 
 void majiangCreateRoomLayer::Row::select(int index) {

@@ -37,6 +37,10 @@ private:
     void initCreateGameLayer();
     void addRow(const RowDescription& description, engine::Node& menu);
     void onMenuConfirm();
+    void onMenuJuShu(const Node& sender) { selectJushu(sender.tag()); }
+    void onMenuManNum(const Node& sender) { selectManNum(sender.tag()); }
+    void onMenuHupaiType(const Node& sender) { selectHupaiType(sender.tag()); }
+    void onMenuZhaMa(const Node& sender) { selectZhaMa(sender.tag()); }
 
     void selectJushu(int index) { hands_.select(index); }        ///< The number of hands.
     void selectManNum(int index) { players_.select(index); }     ///< The number of players.

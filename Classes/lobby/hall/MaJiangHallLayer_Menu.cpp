@@ -1,6 +1,7 @@
 // Where the hall's buttons lead.
 
 #include "account/DevuvMJManager.h"
+#include "createroom/ChaoShanCreateRoomLayer.h"
 #include "engine/Engine.h"
 #include "lobby/hall/MaJiangHallLayer.h"
 #include "lobby/keypads/MJShuruTuiguangYuanIdLayer.h"
@@ -34,7 +35,7 @@ bool MaJiangHallLayer::returnsToTable() {
 
 void MaJiangHallLayer::onMenuCreateRooom() {
     if (returnsToTable()) return;
-    // TODO(wire): Director::instance().replaceScene(ChaoShanCreateRoomLayer::scence());
+    Director::instance().replaceScene(ChaoShanCreateRoomLayer::scence());
 }
 
 void MaJiangHallLayer::onMenuJoinRoom() {

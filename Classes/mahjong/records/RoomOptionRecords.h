@@ -11,8 +11,8 @@ constexpr int32_t kChaoshan = 31;
 constexpr int32_t kChaoshanWild = 32;
 constexpr int32_t kPushDown = 33;
 constexpr int32_t kNanning = 41;
-constexpr int32_t kJiangxi = 121;
-constexpr int32_t kTwoTileDiscard = 123;
+constexpr int32_t kNingdu = 71, kShichengFanghu = 72, kShichengXunbao = 73, kShichengRedDragon = 74, kYihuang = 75;
+constexpr int32_t kJiangxi = 121, kXunwuDeguo = 122, kTwoTileDiscard = 123, kXunwuGuangdong = 124;
 }  // namespace rule_set
 
 /// The flags of the rule sets 31 to 33.

@@ -10,7 +10,7 @@ Page = namedtuple("Page", "node cost_label rows")
 
 # In layout coordinates: y points up.
 LEFT, TOP, WIDTH, HEIGHT = 284, 626, 944, 500  # The area of the rows.
-ROW_TITLE_X, FIRST_COLUMN_X, COLUMN_WIDTH, MAX_ROW_HEIGHT = 345, 432, 162, 76
+ROW_TITLE_X, FIRST_COLUMN_X, COLUMN_WIDTH, MAX_ROW_HEIGHT = 343, 422, 168, 76
 TAB_X, FIRST_TAB_Y, TAB_WIDTH, TAB_HEIGHT, TAB_PITCH = 163, 572, 204, 78, 84
 FOOTER_Y = 76
 MARK = 44  # The side of a radio button or check box.
@@ -57,7 +57,7 @@ def _image(name, x, y):
     return {"type": "image", "picture": name, "at": [x, y]}
 
 
-def _text(string, x, y, size=24, colour=INK):
+def _text(string, x, y, size=23, colour=INK):
     return {"type": "text", "text": string, "at": [x, y], "anchor": [0, 0.5], "fontSize": size, "color": colour}
 
 
@@ -124,7 +124,7 @@ def screen(name, tab_nodes, pages, shown_tabs=None):
         *ornament,
         *tab_nodes,
         *map(_page, pages),
-        {**auto_play, "at": [FIRST_COLUMN_X - 100, FOOTER_Y]},
+        {**auto_play, "at": [LEFT + 40, FOOTER_Y]},
         push_button("btn_create_confirm", "createroom/confirm", LEFT + WIDTH / 2 - 30, FOOTER_Y),
         push_button("btn_close", "common/close", 1238, 672),
     ]})

@@ -17,7 +17,8 @@ def gleam(step):
 
 def option_floor(w, h):
     tiles = tile(w - 170, 139, 50, 45, -12) + tile(w - 116, 137, 50, 45, 10)
-    return list_row(w, h, r=16) + shadow(tiles, opacity=0.3)
+    # The rows lie above the picture's middle, so its foot stays clear.
+    return list_row(w, h - 38, r=16) + shadow(tiles, opacity=0.3)
 
 
 picture("imges/majinag/mainHall/bg.jpg", 1280, 720, backdrop())
