@@ -15,6 +15,14 @@ Options InProcessServer::testOptions() {
     return options;
 }
 
+Options InProcessServer::pacedOptions(uint32_t seed, int players) {
+    Options options = testOptions();
+    options.noPauses = false;
+    options.seed = seed;
+    options.players = players;
+    return options;
+}
+
 InProcessServer::InProcessServer(Options options) : Server(std::move(options)) {
     addAllServices(*this);
 }

@@ -9,6 +9,8 @@ class InProcessServer : public localserver::Server, private TestPeer {
 public:
     /// No pauses, one person in a room, a fixed seed.
     static localserver::Options testOptions();
+    /// The same at the pace that a person plays.
+    static localserver::Options pacedOptions(uint32_t seed = 1, int players = 1);
 
     explicit InProcessServer(localserver::Options options = testOptions());
 

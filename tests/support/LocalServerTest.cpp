@@ -30,6 +30,10 @@ void downloadHeadImage(const RecordingJava::Arguments& arguments) {
 }  // namespace
 
 LocalServerTest::LocalServerTest(localserver::Options options) : server(std::move(options)) {
+    pointGameAt(server, java);
+}
+
+void LocalServerTest::pointGameAt(const localserver::Server& server, RecordingJava& java) {
     LaunchSettings::current().loginHost = testAddress();
     LaunchSettings::current().webHost = testAddress() + ":" + std::to_string(server.options().httpPort);
     java.react("JNISendLoginRequest", authorise);

@@ -9,6 +9,8 @@ public:
     static constexpr const char* kNickname = "小蓝雀";
 
     explicit LocalServerTest(localserver::Options options = InProcessServer::testOptions());
+    /// What the constructor does, for a program that has no fixture.
+    static void pointGameAt(const localserver::Server& server, RecordingJava& java);
 
     /// Launches the game and waits out the welcome screen.
     void launch();

@@ -67,7 +67,7 @@ void settleNetwork() {
 }
 
 TestPeer::TestPeer() {
-    peers.push_back(this);
+    peers.insert(peers.begin(), this);
 }
 
 TestPeer::~TestPeer() {

@@ -19,6 +19,7 @@ void settleNetwork();
 bool serveUntil(const std::function<bool()>& condition, double realSeconds = 30);
 
 /// A server on `testAddress()` that has no thread: `settleNetwork` works it, on the test's thread, while it lives.
+/// Of two on one port, the newer is the one that the game speaks to.
 class TestPeer {
 public:
     TestPeer();

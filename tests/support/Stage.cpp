@@ -16,7 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 /// 2026-03-14 12:30:00 UTC
 constexpr std::chrono::seconds kStartTime{1773491400};
 
@@ -65,14 +64,15 @@ void Stage::frame(double seconds) {
     Clock::advance(Clock::Duration(std::llround(seconds * 1e6)));
     Director::instance().update(seconds);
     settleNetwork();
+    if (afterFrame) afterFrame();
 }
 
 void Stage::step(double seconds) {
-    for (; seconds > 1e-7; seconds -= kFrame) frame(std::min(seconds, kFrame));
+    for (; seconds > 1e-7; seconds -= frameSeconds) frame(std::min(seconds, frameSeconds));
 }
 
 bool Stage::waitUntil(const std::function<bool()>& condition, double seconds) {
-    for (; seconds > 0; seconds -= kFrame) {
+    for (; seconds > 0; seconds -= frameSeconds) {
         if (condition()) return true;
         frame();
     }

@@ -24,8 +24,9 @@ public:
 
     /// Runs frames, without drawing them, until the clock has moved that far.
     void step(double seconds);
-    /// One frame of any length. The network catches up after it (see `settleNetwork`).
-    void frame(double seconds = 1.0 / 60);
+    /// One frame. The network catches up after it (see `settleNetwork`).
+    void frame() { frame(frameSeconds); }
+    void frame(double seconds);
     /// Runs frames until the condition holds. False when it still does not after `seconds` on the stepped clock.
     bool waitUntil(const std::function<bool()>& condition, double seconds = 8);
 
@@ -74,6 +75,11 @@ public:
 
     /// Full path of a file in the writable folder.
     std::string dataFile(const std::string& name) const;
+
+    /// Longer frames make a long game cheaper.
+    double frameSeconds = 1.0 / 60;
+    /// Called at the end of every frame. It must run no frame itself.
+    std::function<void()> afterFrame;
 
 private:
     std::vector<engine::Node*> shownNodes(engine::Node* root) const;
