@@ -18,12 +18,29 @@ BadNetwork::End::End(int descriptor) : connection(std::make_unique<SocketHandle>
     connection.setAnswersHeartbeats(false);
 }
 
-void BadNetwork::swallow(Port port, Way way) {
+std::vector<BadNetwork::End*> BadNetwork::endsOf(Port port, Way way) {
+    std::vector<End*> ends;
     for (Link& link : links_) {
-        if (link.port != port) continue;
-        link.server.swallows |= (way & kToServer) != 0;
-        link.game.swallows |= (way & kToGame) != 0;
+        if (link.port == port && (way & kToServer)) ends.push_back(&link.server);
+        if (link.port == port && (way & kToGame)) ends.push_back(&link.game);
     }
+    return ends;
+}
+
+void BadNetwork::swallow(Port port, Way way) {
+    for (End* end : endsOf(port, way)) end->swallows = true;
+}
+
+void BadNetwork::hold(Port port, Way way, double seconds) {
+    for (End* end : endsOf(port, way)) end->heldUntil = inSeconds(seconds);
+}
+
+bool BadNetwork::isClear(Port port) const {
+    const auto clear = [this](const End& end) {
+        return end.connection.isOpen() && !end.swallows && end.waiting.empty() && end.heldUntil <= inSeconds(0);
+    };
+    return std::ranges::any_of(
+        links_, [&](const Link& link) { return link.port == port && clear(link.game) && clear(link.server); });
 }
 
 void BadNetwork::cut(Port port) {
@@ -71,7 +88,7 @@ bool BadNetwork::carry(End& from, End& to) {
         busy = true;
     });
     if (to.swallows) to.waiting.clear();
-    for (; !to.waiting.empty() && to.waiting.front().due <= inSeconds(0); to.waiting.pop_front()) {
+    for (; !to.waiting.empty() && std::max(to.waiting.front().due, to.heldUntil) <= inSeconds(0); to.waiting.pop_front()) {
         to.connection.sendRaw(to.waiting.front().bytes);
         busy = true;
     }

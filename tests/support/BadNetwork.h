@@ -20,10 +20,14 @@ public:
     void delayUpTo(double seconds) { longestDelay_ = seconds; }
     /// The present connections lose whatever goes that way from now on, and neither end is told.
     void swallow(Port port, Way way);
+    /// The present connections pass nothing that way for that long, and then all of it.
+    void hold(Port port, Way way, double seconds);
     /// Closes the present connections at both ends. What was on its way is lost.
     void cut(Port port);
     /// For that long, every new connection is closed at once.
     void refuseFor(double seconds);
+    /// There is a connection, and nothing is held back or swallowed on it.
+    bool isClear(Port port) const;
 
 private:
     using Time = localserver::Duration;
@@ -38,6 +42,7 @@ private:
 
         localserver::Connection connection;
         std::deque<Piece> waiting;
+        Time heldUntil{};
         bool swallows = false;
     };
     struct Link {
@@ -51,6 +56,7 @@ private:
     bool listensOn(int port) const override;
     const localserver::Connection* connection(int port, int clientPort) override;
 
+    std::vector<End*> endsOf(Port port, Way way);
     bool takeOverNewSessions();
     bool carry(End& from, End& to);
     void enqueue(End& to, ByteView packet);

@@ -7,6 +7,8 @@
 class LocalServerTest : public GameTest {
 public:
     static constexpr const char* kNickname = "小蓝雀";
+    /// The player's key in the server's user store.
+    static constexpr const char* kAccount = "wechat:union-id";
 
     explicit LocalServerTest(localserver::Options options = InProcessServer::testOptions());
     /// What the constructor does, for a program that has no fixture.

@@ -24,6 +24,7 @@ public:
     }
 
     const std::vector<engine::java::Call>& calls() const { return calls_; }
+    void forgetCalls() { calls_ = std::vector<engine::java::Call>(); }
 
     /// The arguments of each call of one method, oldest first.
     std::vector<Arguments> callsTo(const std::string& method) const {

@@ -15,8 +15,8 @@ Tiles wordsAt(const Payload& payload, size_t offset, int count) {
 
 }  // namespace
 
-RoomPlayer::RoomPlayer(Server& server, const std::string& nickname)
-    : WireClient(server, Port::Room), user(logOnAs(nickname)), service_(server.service<RoomService>()) {}
+RoomPlayer::RoomPlayer(Server& server, const std::string& nickname, const std::string& account)
+    : WireClient(server, Port::Room), user(logOnAs(nickname, account)), service_(server.service<RoomService>()) {}
 
 void RoomPlayer::request(CMD_Command command, const Payload& payload) {
     send(command, payload);

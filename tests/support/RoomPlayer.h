@@ -22,7 +22,7 @@ public:
         std::array<std::map<int, std::set<int>>, 4> melds;  ///< By the meld's index.
     };
 
-    RoomPlayer(localserver::Server& server, const std::string& nickname);
+    RoomPlayer(localserver::Server& server, const std::string& nickname, const std::string& account = "");
 
     /// `options` are the first of the 13 values.
     void create(const std::vector<int64_t>& options);

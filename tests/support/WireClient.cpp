@@ -28,8 +28,8 @@ WireClient::~WireClient() {
     std::erase(clients, this);
 }
 
-User& WireClient::logOnAs(const std::string& nickname) {
-    User& user = server_.users().findOrAdd("test:" + nickname);
+User& WireClient::logOnAs(const std::string& nickname, const std::string& account) {
+    User& user = server_.users().findOrAdd(account.empty() ? "test:" + nickname : account);
     user.nickname = nickname;
     if (user.password.empty()) user.password = randomSecret(16);
     CMD_Jiumo_Logon logon;

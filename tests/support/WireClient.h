@@ -10,8 +10,9 @@ public:
     WireClient(localserver::Server& server, localserver::Port port);
     ~WireClient();
 
-    /// Logs on to the room or voice service as a user of that name, who is made when new.
-    localserver::User& logOnAs(const std::string& nickname);
+    /// Logs on to the room or voice service as a user of that name, who is made when new. The account is the
+    /// user's key in the server's store; the nickname gives one when it is left out.
+    localserver::User& logOnAs(const std::string& nickname, const std::string& account = "");
     /// False once the server has closed it.
     bool isConnected();
 
