@@ -46,7 +46,8 @@ protected:
 
     Soak() : WholeGameTest(seed) {
         // The fixture would keep every line.
-        log::setObserver([](log::Level level, const std::string& line) { EXPECT_NE(level, log::Level::Missing) << line; });
+        log::setObserver(
+            [](log::Level level, const std::string& line) { EXPECT_NE(level, log::Level::Missing) << line; });
         afterFrame = [this] { countHands(); };
     }
 
@@ -88,7 +89,7 @@ protected:
     }
 
     std::string whereabouts() {
-        const Node* top = person.popUp() ? person.popUp() : scene()->children().front();
+        const Node* top = person.popUp() ? person.popUp() : scene()->children().front().get();
         const std::string place = typeid(*top).name();
         if (!person.room()) return place + ", without a seat";
         return place + format(", phase %d, hand %d, step %zu%s", int(room().phase()), room().handsDealt(),
