@@ -3,7 +3,10 @@
 #include "localserver/core/Server.h"
 #include "localserver/hall/HallService.h"
 #include "localserver/hall/HeadImageService.h"
+#include "localserver/hall/HelpService.h"
 #include "localserver/hall/LoginService.h"
+#include "localserver/hall/PromoterService.h"
+#include "localserver/hall/ShopService.h"
 #include "localserver/hall/WebService.h"
 #include "localserver/room/RoomService.h"
 
@@ -14,6 +17,9 @@ void addAllServices(Server& server) {
     server.add<LoginService>();
     server.add<HallService>();
     server.add<HeadImageService>();
+    server.add<PromoterService>();
+    server.add<ShopService>();
+    server.add<HelpService>();
     server.add<RoomService>();
 }
 

@@ -101,8 +101,8 @@ void CursorTextFieldBase::showEnd() {
     }
     show({first, input_.end()});
 
-    const Rect box = boundsInParent();
-    cursor_->setPosition({input_.empty() ? box.origin.x : box.right(), box.middle().y});
+    const Vec2 end = endOfText();
+    cursor_->setPosition(toParent().apply({input_.empty() ? 0 : end.x, end.y}));
 }
 
 std::string CursorTextFieldBase::split_text(const std::string& text, size_t position) {

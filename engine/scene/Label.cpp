@@ -108,6 +108,12 @@ void Label::setOutlined(bool outlined) {
     layOut();
 }
 
+Vec2 Label::endOfText() const {
+    if (lines_.empty()) return {0, size().height / 2};
+    const float lineHeight = Font{fontSize_, bold_, outlined_}.lineHeight();
+    return {lines_.back()->size().width, size().height - (static_cast<float>(lines_.size()) - 0.5f) * lineHeight};
+}
+
 void Label::layOut() {
     const Font font{fontSize_, bold_, outlined_};
     Size size;

@@ -25,6 +25,8 @@ public:
     void setFontSize(float fontSize);
     /// How wide one line of valid UTF-8 would be in this label.
     float widthOf(const std::string& line) const;
+    /// The middle of the last line's right edge, for text that starts at the top left.
+    Vec2 endOfText() const;
 
     /// Wraps the lines at the box's width and cuts off what passes its height. A side of 0 follows the text.
     void setBox(Size box);

@@ -2,6 +2,7 @@
 #include "account/login/DDZSelectTecentLoginManager.h"
 #include "app/JNIDataHelper.h"
 #include "engine/scene/Director.h"
+#include "lobby/shop/ShangchengPurchaseManager.h"
 
 void JNIDataHelper::On_WeixinQQ_Login_Event_Notify(int loginType, int ok, const Text& openId, const Text& unionId,
                                                    const Text& nickname, int sex, const Text& headImageUrl, int extra) {
@@ -17,9 +18,8 @@ void JNIDataHelper::OnZJHMedioRecordStop(const Text& /*path*/) {
     // TODO(wire): VideoInputManger::GetInstance()->OnAndroidMediaRecordStopEvent(path)
 }
 
-void JNIDataHelper::on_AndroidAddtionCommonPayResult(int /*payInterface*/, int /*result*/, int /*unused*/,
-                                                     int /*extra*/) {
+void JNIDataHelper::on_AndroidAddtionCommonPayResult(int payInterface, int result, int unused, int extra) {
     engine::Director::instance().post([=] {
-        // TODO(wire): ShangchengPurchaseManager::GetInstance()->OnCommonAddtionPayResult with the four values
+        ShangchengPurchaseManager::GetInstance()->OnCommonAddtionPayResult(payInterface, result, unused, extra);
     });
 }

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "lobby/LobbyPlayer.h"
 #include "lobby/LobbyRecords.h"
+#include "lobby/shop/ShangchengPurchaseManager.h"
 #include "net/CNetWorkOpUtils.h"
 #include "room/DialogParts.h"
 #include "room/entry/CEMaJiangRoomLayer.h"
@@ -121,9 +122,9 @@ void MaJiangHallLayer::CheckBroadCastMsg() {
     text->setBox({kTickerTextWidth, 0});
     text->setAnchor({0, 0});
     // The flag goes first: removing the window ends this sequence.
-    text->runAction(act::sequence({act::moveTo(kTickerScrollSeconds, {-kTickerTextWidth, 0}),
-                                   act::delay(kTickerRestSeconds), act::call([this] { FD_BroadCast_End(); }),
-                                   act::call([window] { DelFunc(window); })}));
+    text->runAction(
+        act::sequence({act::moveTo(kTickerScrollSeconds, {-kTickerTextWidth, 0}), act::delay(kTickerRestSeconds),
+                       act::call([this] { FD_BroadCast_End(); }), act::call([window] { DelFunc(window); })}));
 }
 
 // What lies over it
@@ -166,7 +167,9 @@ void MaJiangHallLayer::NetEventPool() {
 }
 
 void MaJiangHallLayer::PostUnSuccessPostPursePool() {
-    // TODO(wire): purchases
+    ShangchengPurchaseManager* purchases = ShangchengPurchaseManager::GetInstance();
+    if (purchases->HasUnSuccessPostPurse()) hallConnection().EnsureConnectFindMainHallServer();
+    purchases->PostUnSuccessPostPurse();
 }
 
 void MaJiangHallLayer::PostRequestServerLoginTypeData() {

@@ -6,6 +6,13 @@
 #include "lobby/hall/MaJiangHallLayer.h"
 #include "lobby/keypads/MJShuruTuiguangYuanIdLayer.h"
 #include "lobby/keypads/majiangJoinRoomLayer.h"
+#include "lobby/popups/MJFankuiLayer.h"
+#include "lobby/popups/NewGameSettingLayer.h"
+#include "lobby/popups/SRMJMessageLayer.h"
+#include "lobby/popups/SRMJShareLayer.h"
+#include "lobby/popups/SRMJUserInfoLayer.h"
+#include "lobby/popups/WanfaConfigShowLayer.h"
+#include "lobby/shop/MJShangchengLayer.h"
 
 using namespace engine;
 
@@ -50,11 +57,30 @@ void MaJiangHallLayer::onMenuYaoqingMa() {
     popupModelLayer(MJShuruTuiguangYuanIdLayer::create());
 }
 
-// TODO(wire): the pop-ups
-void MaJiangHallLayer::onMenuShare() {}
-void MaJiangHallLayer::onMenuMassage() {}
-void MaJiangHallLayer::onMenuShop() {}
-void MaJiangHallLayer::onMenuWanfa() {}
-void MaJiangHallLayer::onMenuFanKui() {}
-void MaJiangHallLayer::onMenuSetting() {}
-void MaJiangHallLayer::onMenuUserFace() {}
+void MaJiangHallLayer::onMenuShare() {
+    popupModelLayer(SRMJShareLayer::create());
+}
+
+void MaJiangHallLayer::onMenuMassage() {
+    popupModelLayer(SRMJMessageLayer::create());
+}
+
+void MaJiangHallLayer::onMenuShop() {
+    popupModelLayer(MJShangchengLayer::create());
+}
+
+void MaJiangHallLayer::onMenuWanfa() {
+    popupModelLayer(WanfaConfigShowLayer::create());
+}
+
+void MaJiangHallLayer::onMenuFanKui() {
+    popupModelLayer(MJFankuiLayer::create());
+}
+
+void MaJiangHallLayer::onMenuSetting() {
+    popupModelLayer(NewGameSettingLayer::create());
+}
+
+void MaJiangHallLayer::onMenuUserFace() {
+    popupModelLayer(SRMJUserInfoLayer::create());
+}

@@ -9,6 +9,7 @@ namespace {
 
 constexpr size_t kRoomNumberDigits = 6;
 constexpr int kRoomEntryZ = 20;
+constexpr int kRoomEntryTag = 1;
 
 }  // namespace
 
@@ -25,5 +26,10 @@ Vec2 majiangJoinRoomLayer::placeOfDigit(int index, int /*count*/) const {
 }
 
 void majiangJoinRoomLayer::JoinRoom(const std::string& roomNumber) {
-    addChild(EnterMajiangRoomLayer::create(roomNumber), kRoomEntryZ);
+    addChild(EnterMajiangRoomLayer::create(roomNumber), kRoomEntryZ, kRoomEntryTag);
+}
+
+void majiangJoinRoomLayer::onKeyReleased(Key key) {
+    // The room-entry layer has heard the key first, and is gone unless it has a seat.
+    if (!childByTag(kRoomEntryTag)) NumberKeypad::onKeyReleased(key);
 }

@@ -19,14 +19,8 @@ MajiangGameSettingLayer* MajiangGameSettingLayer::create(int voiceMuted) {
 }
 
 MajiangGameSettingLayer::MajiangGameSettingLayer(int voiceMuted) : m_IsYuyinJingying(voiceMuted) {
-    Node* layout = addDimmedLayout("set_2.csb", 128);
-    layout->require<Button>("btn_exit_1")->onClick([this] { OnMenuItemClose(); });
+    Node* layout = initLayer("set_2.csb");
     layout->require<Button>("btn_set_jeisan")->onClick([this] { onMenuJieSang(); });
-
-    m_BkMusicSlider = layout->require<Slider>("ui_set_floor_bkmusic");
-    m_EffectSlider = layout->require<Slider>("ui_set_floor_effect");
-    for (Slider* slider : {m_BkMusicSlider, m_EffectSlider}) slider->onChange([this, slider](int) { sliderEvent1(slider); });
-    InitVolumInfo();
 
     if (auto* mute = layout->find<CheckBox>("CheckBox_gbi_yuyin")) {
         mute->setSelected(m_IsYuyinJingying != 0);
@@ -43,22 +37,6 @@ MajiangGameSettingLayer::MajiangGameSettingLayer(int voiceMuted) : m_IsYuyinJing
     showLanguage();
     // A touch that slides off a language button sets its look too, without a click.
     schedule("language", 0, [this] { showLanguage(); });
-}
-
-void MajiangGameSettingLayer::InitVolumInfo() {
-    m_BkMusicVolum = sound().GetBkGroundMusicVolum();
-    m_EffectVolum = sound().GetEffectVolum();
-    m_BkMusicSlider->setPercent(static_cast<int>(m_BkMusicVolum));
-    m_EffectSlider->setPercent(static_cast<int>(m_EffectVolum));
-}
-
-void MajiangGameSettingLayer::sliderEvent1(const Slider* slider) {
-    const auto volume = static_cast<float>(slider->percent());
-    if (slider == m_BkMusicSlider) {
-        if (std::exchange(m_BkMusicVolum, volume) != volume) sound().SetBkGroundMusicVolum(volume);
-    } else if (std::exchange(m_EffectVolum, volume) != volume) {
-        sound().SetEffectVolum(volume);
-    }
 }
 
 void MajiangGameSettingLayer::onMenuSelect_Yuyin_Jingying(bool selected) {
@@ -85,11 +63,6 @@ void MajiangGameSettingLayer::showLanguage() {
 void MajiangGameSettingLayer::onMenuJieSang() {
     if (m_Lisnter) m_Lisnter->On_User_Shenqing_Jiesan_Room_Request();
     removeFromParent();
-}
-
-void MajiangGameSettingLayer::OnMenuItemClose() {
-    removeFromParent();
-    sound().SavePrevConfig();
 }
 
 void MajiangGameSettingLayer::onKeyReleased(Key) {

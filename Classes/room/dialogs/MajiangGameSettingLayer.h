@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Slider.h"
-#include "widgets/ZFModelLayer.h"
+#include "room/dialogs/VolumeSettingLayer.h"
 
 /// Hears the table's settings.
 class ShenqingJiesan_Room_Event_Lisnter {
@@ -17,7 +16,7 @@ protected:
 };
 
 /// The table's settings: volumes, voice messages, the language of the calls, and the request to dissolve the room.
-class MajiangGameSettingLayer : public ZFModelLayer {
+class MajiangGameSettingLayer : public VolumeSettingLayer {
 public:
     static MajiangGameSettingLayer* create(int voiceMuted);
     explicit MajiangGameSettingLayer(int voiceMuted);
@@ -27,9 +26,6 @@ public:
     void onKeyReleased(engine::Key key) override;
 
 private:
-    void InitVolumInfo();
-    /// A volume slider has moved.
-    void sliderEvent1(const engine::Slider* slider);
     /// The box that mutes voice messages.
     void onMenuSelect_Yuyin_Jingying(bool selected);
     /// Mandarin.
@@ -39,7 +35,6 @@ private:
     void showLanguage();
     /// The dissolve button.
     void onMenuJieSang();
-    void OnMenuItemClose();
 
     /// Voice messages are muted.
     int m_IsYuyinJingying;
@@ -47,9 +42,5 @@ private:
     engine::Button* m_PutonghuBtn = nullptr;
     /// The Chaoshan dialect.
     engine::Button* m_ChansanhuaBtn = nullptr;
-    engine::Slider* m_EffectSlider = nullptr;
-    engine::Slider* m_BkMusicSlider = nullptr;
-    float m_EffectVolum = 0;
-    float m_BkMusicVolum = 0;
     ShenqingJiesan_Room_Event_Lisnter* m_Lisnter = nullptr;
 };

@@ -84,7 +84,9 @@ def pillar():
     bracket = path("M44 90H250Q240 122 196 124Q170 150 128 146Q116 184 84 188Q76 226 44 236Z", linear(WOOD.base, WOOD.edge),
                    stroke=GOLD.dark, stroke_width=2.5)
     bands = "".join(rect(0, y, 50, 24, GOLD_RIM, 3, stroke=GOLD.edge) + fret(2, y + 6, 46, 12, GOLD.edge) for y in (236, 560))
-    return bracket + cloud(108, 128, 84, opacity=0.85) + rect(0, 0, 46, 640, PILLAR) + bands
+    stone = linear(GREY.edge, GREY.base, GREY.edge, to=(1, 0))
+    plinth = rect(-14, 652, 84, 18, stone, 4) + rect(-10, 622, 70, 34, stone, 16, stroke=GREY.edge)
+    return bracket + cloud(108, 128, 84, opacity=0.85) + rect(0, 0, 46, 640, PILLAR) + bands + plinth
 
 
 def veranda():
@@ -125,7 +127,7 @@ def card(material, scene, name, hint):
     body += path(arch(8), radial(material.light, (0.5, material.base), material.edge, centre=(0.5, 0.4), r=0.75), stroke=GOLD.edge)
     foot = rect(0, 280, CARD_W, 130, linear(material.dark, material.edge)) + waves(0, 280, CARD_W, 130, size=30) + rect(0, 278, CARD_W, 4, GOLD_RIM)
     body += clip(path(arch(9), BLACK), rays(165, 180, 240, opacity=0.55) + scene + foot)
-    body += cloud(50, 276, 96, flip=True) + cloud(CARD_W - 50, 276, 96)
+    body += cloud(48, 268, 86, flip=True) + cloud(CARD_W - 48, 268, 86)
     return body + brush(165, 320, name, 58, outline=material.edge) + text(165, 364, hint, 17, GOLD.light, opacity=0.9)
 
 

@@ -1,0 +1,58 @@
+#include "lobby/popups/NewGameSettingLayer.h"
+
+#include "account/DevuvMJManager.h"
+#include "account/hall/ZJHUserInfoLogicManager.h"
+#include "account/login/DDZSelectTecentLoginLayer.h"
+#include "account/login/DDZSelectTecentLoginManager.h"
+#include "account/user/CUserInfoManager.h"
+#include "app/DebugLog.h"
+#include "app/ZJHGLobalData.h"
+#include "engine/Engine.h"
+#include "net/CNetWorkOpUtils.h"
+#include "widgets/ZJHCommonLoadingDlg.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSpinnerZ = 60;
+
+int hallConnectionId() {
+    return ZJHUserInfoLogicManager::GetInstance()->GetCurrentActiveGameHallTCPID();
+}
+
+}  // namespace
+
+NewGameSettingLayer* NewGameSettingLayer::create() {
+    return make<NewGameSettingLayer>();
+}
+
+NewGameSettingLayer::NewGameSettingLayer() {
+    initLayer("set.csb")->require<Button>("btn_set_exit")->onClick([this] { onMenuExitLogon(); });
+}
+
+void NewGameSettingLayer::onKeyReleased(Key key) {
+    if (!loggingOut_) VolumeSettingLayer::onKeyReleased(key);
+}
+
+void NewGameSettingLayer::onMenuExitLogon() {
+    log::debug(kLogTag, "Exit login");
+    loggingOut_ = true;
+    addChild(ZJHCommonLoadingDlg::node(), kSpinnerZ);
+    CNetWorkOpUtils::GetInstance()->CloseSocket(hallConnectionId());
+    CNetWorkOpUtils::GetInstance()->CloseSocket(DevuvMJManager::GetInstance()->GetCurDevuvGameSeviceID());
+    scheduleOnce("logOut", 1, &FD_ExitLogou);
+}
+
+void NewGameSettingLayer::FD_ExitLogou() {
+    // A payment report that fell due meanwhile has made the hall log this player on again.
+    CNetWorkOpUtils* network = CNetWorkOpUtils::GetInstance();
+    if (network->IsTCPSOcketStatusConnected(hallConnectionId())) network->CloseSocket(hallConnectionId());
+
+    CUserInfoManager::GetInstance()->ClearLoginInfo();
+    DDZSelectTecentLoginManager::GetInstance()->Zhuxiao();
+    DevuvMJManager::GetInstance()->SetCurrentInMJGameTable(false);
+    ZJHGLobalData::GetInstace()->m_tuiguangyuan_need_input = -1;
+    ZJHGLobalData::GetInstace()->m_bound_tuiguangyuan_id = -1;
+    Director::instance().replaceScene(DDZSelectTecentLoginLayer::scence());
+}
