@@ -50,17 +50,21 @@ BackGroundSoundUtils::BackGroundSoundUtils() {
 void BackGroundSoundUtils::SetBkGroundMusicVolum(float volume) {
     audio::setMusicVolume(volume / kFullVolume);
     musicVolume_ = static_cast<int>(volume);
-    SavePrevConfig();
+    save(files::Flush::No);
 }
 
 void BackGroundSoundUtils::SetEffectVolum(float volume) {
     audio::setEffectsVolume(volume / kFullVolume);
     effectVolume_ = static_cast<int>(volume);
-    SavePrevConfig();
+    save(files::Flush::No);
 }
 
 void BackGroundSoundUtils::SavePrevConfig() const {
-    TDInvFileUtils::saveRecord(AudioConfigRecord{musicVolume_, effectVolume_, vibrate_}, kConfigFile);
+    save(files::Flush::Yes);
+}
+
+void BackGroundSoundUtils::save(files::Flush flush) const {
+    TDInvFileUtils::saveRecord(AudioConfigRecord{musicVolume_, effectVolume_, vibrate_}, kConfigFile, flush);
 }
 
 void BackGroundSoundUtils::PlayBkGroundMusic(const std::string& name, bool loop) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/platform/Files.h"
+
 /// The sound settings, and the one way in which screens play music, effects and spoken calls. Engine thread only.
 class BackGroundSoundUtils {
 public:
@@ -20,11 +22,12 @@ public:
 
     static BackGroundSoundUtils* GetInstance();
 
-    /// Volumes run from 0 to 100, and every change is saved.
+    /// Volumes run from 0 to 100, and every change is saved. A slider makes many, so none waits for the disk.
     void SetBkGroundMusicVolum(float volume);
     void SetEffectVolum(float volume);
     float GetBkGroundMusicVolum() const { return static_cast<float>(musicVolume_); }
     float GetEffectVolum() const { return static_cast<float>(effectVolume_); }
+    /// Saves, and waits for the disk.
     void SavePrevConfig() const;
 
     /// Leaves the music alone when it is already the one playing.
@@ -85,6 +88,7 @@ private:
     static constexpr int kFullVolume = 100;
 
     BackGroundSoundUtils();
+    void save(engine::files::Flush flush) const;
 
     bool effectsEnabled_ = true;
     bool vibrate_ = true;

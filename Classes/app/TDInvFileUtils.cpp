@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "app/DebugLog.h"
-#include "engine/platform/Files.h"
 
 using namespace engine;
 
@@ -26,7 +25,7 @@ std::optional<TDInvFileUtils::Buffer> TDInvFileUtils::getFileBufByName(const std
     return ReadFullNameFfileBu(GetWritePath() + name);
 }
 
-std::optional<TDInvFileUtils::Buffer> TDInvFileUtils::ReadFullNameFfileBu(const std::string& path) {
+std::optional<TDInvFileUtils::Buffer> TDInvFileUtils::ReadFullNameFfileBu(const std::string& path) try {
     const std::optional<std::string> content = files::read(path);
     if (!content) {
         log::debug(kLogTag, "open file error.");
@@ -34,6 +33,9 @@ std::optional<TDInvFileUtils::Buffer> TDInvFileUtils::ReadFullNameFfileBu(const 
     }
     log::debug(kLogTag, "count the file content len = %d", static_cast<int>(content->size()));
     return Buffer(content->begin(), content->end());
+} catch (const std::bad_alloc&) {
+    log::debug(kLogTag, "malloc space is not enough.");
+    return std::nullopt;
 }
 
 std::optional<TDInvFileUtils::Buffer> TDInvFileUtils::ReadFullNameFfileBu2(const std::string& path, int64_t offset,
@@ -63,8 +65,8 @@ void TDInvFileUtils::DeleteFileFullname(const std::string& path) {
     unlink(path.c_str());
 }
 
-bool TDInvFileUtils::saveFileBuf(std::span<const uint8_t> bytes, const std::string& name) {
-    return files::write(GetWritePath() + name, asCharacters(bytes));
+bool TDInvFileUtils::saveFileBuf(std::span<const uint8_t> bytes, const std::string& name, Flush flush) {
+    return files::write(GetWritePath() + name, asCharacters(bytes), flush);
 }
 
 bool TDInvFileUtils::saveFileBuf2(const std::string& path, int64_t offset, std::span<const uint8_t> bytes) {

@@ -8,10 +8,13 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/platform/Files.h"
+
 /// Byte files, by name in the writable folder or by full path. Any thread may call these.
 class TDInvFileUtils {
 public:
     using Buffer = std::vector<uint8_t>;
+    using Flush = engine::files::Flush;
 
     /// The writable folder, ending in "/".
     static std::string GetWritePath();
@@ -32,7 +35,7 @@ public:
     static void DeleteFileFullname(const std::string& path);
 
     /// Replaces a file in the writable folder; a crash or a failure keeps the old one.
-    static bool saveFileBuf(std::span<const uint8_t> bytes, const std::string& name);
+    static bool saveFileBuf(std::span<const uint8_t> bytes, const std::string& name, Flush flush = Flush::Yes);
     /// Starts the file anew at offset 0; at any later offset the bytes go to its end.
     static bool saveFileBuf2(const std::string& path, int64_t offset, std::span<const uint8_t> bytes);
 
@@ -49,7 +52,7 @@ public:
 
     template <class Record>
     requires std::has_unique_object_representations_v<Record>
-    static bool saveRecord(const Record& record, const std::string& name) {
-        return saveFileBuf({reinterpret_cast<const uint8_t*>(&record), sizeof record}, name);
+    static bool saveRecord(const Record& record, const std::string& name, Flush flush = Flush::Yes) {
+        return saveFileBuf({reinterpret_cast<const uint8_t*>(&record), sizeof record}, name, flush);
     }
 };

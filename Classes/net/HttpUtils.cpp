@@ -11,6 +11,7 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/NotificationCenter.h"
+#include "engine/render/PictureFile.h"
 
 using namespace engine;
 
@@ -74,8 +75,7 @@ void HttpUtils::downloadPicture(const std::string& url, std::function<void(const
 }
 
 bool HttpUtils::saveFile(std::string_view bytes, const std::string& path) {
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
-        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE), SDL_FreeSurface);
+    const Surface picture = decodeForeignPicture(bytes);
     return picture && IMG_SavePNG(picture.get(), path.c_str()) == 0;
 }
 

@@ -3,10 +3,10 @@
 // Dispatch tables: which member function handles which command.
 //
 //     static constexpr PacketRoute<Hall> kRoutes[] = {
-//         route<&Hall::onRoomCards>(),             // void onRoomCards(const RoomCards&); command is
-//         RoomCards::kCommand route<&Hall::onUserInfo>(kOtherUser),    // a record under a command of our choice
-//         route<&Hall::onServerList>(kServerList), // void onServerList(ByteView)
-//         route<&Hall::onKicked>(kKicked),         // void onKicked()
+//         route<&Hall::onRoomCards>(),              // void onRoomCards(const RoomCards&), by RoomCards::kCommand
+//         route<&Hall::onUserInfo>(kOtherUser),     // a record under a command of our choice
+//         route<&Hall::onServerList>(kServerList),  // void onServerList(ByteView)
+//         route<&Hall::onKicked>(kKicked),          // void onKicked()
 //     };
 //     dispatchPacket(*this, kRoutes, event.command(), event.payload());
 //

@@ -21,6 +21,7 @@ constexpr int kDeviceRate = 44100;
 constexpr int kDeviceBufferFrames = 1024;
 constexpr int kEffectChannels = 16;
 constexpr int kEveryChannel = -1;
+constexpr size_t kLongestSpeech = 60 * amr::kSampleRate;
 
 using Effect = std::shared_ptr<Mix_Chunk>;
 
@@ -62,18 +63,26 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
-Effect decodeEffect(const std::string& path) {
-    std::string bytes = files::read(path).value_or("");
-    if (const auto speech = amr::decode(bytes)) bytes = wav::encode(*speech, amr::kSampleRate);
+/// A file from outside the game as a WAV file; "" unless it is speech. The mixer never sees its own bytes: in other
+/// formats and at other rates, a few kilobytes can unfold to gigabytes.
+std::string speechIn(const std::string& file) {
+    auto speech = amr::decode(file);
+    if (!speech) speech = wav::decode(file, amr::kSampleRate);
+    if (!speech || speech->empty()) return "";
+    speech->resize(std::min(speech->size(), kLongestSpeech));
+    return wav::encode(*speech, amr::kSampleRate);
+}
+
+Effect decodeEffect(const std::string& bytes) {
     if (bytes.empty()) return nullptr;
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE);
     return chunk ? Effect(chunk, Mix_FreeChunk) : nullptr;
 }
 
 Effect loadEffect(const std::string& name, const std::string& path) {
-    if (!isResource(name)) return decodeEffect(path);
+    if (!isResource(name)) return decodeEffect(speechIn(files::read(path).value_or("")));
     const auto [entry, isNew] = player().device->resourceEffects.try_emplace(name);
-    if (isNew) entry->second = decodeEffect(path);
+    if (isNew) entry->second = decodeEffect(files::read(path).value_or(""));
     return entry->second;
 }
 

@@ -20,7 +20,8 @@ void rewindMusic();
 /// From 0 to 1.
 void setMusicVolume(float volume);
 
-/// MP3, Ogg Vorbis, WAV or AMR-NB. Resources stay decoded; a file given by its full path is read each time.
+/// A resource is MP3, Ogg Vorbis or WAV, and stays decoded. A file given by its full path is read each time and must be
+/// speech, as AMR-NB or 8 kHz mono WAV, of which the first minute is played.
 void playEffect(const std::string& name);
 void preloadEffect(const std::string& name);
 void pauseAllEffects();

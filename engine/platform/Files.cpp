@@ -79,11 +79,11 @@ std::optional<std::string> read(const std::string& path) {
     return bytes;
 }
 
-bool write(const std::string& path, std::string_view bytes) {
+bool write(const std::string& path, std::string_view bytes, Flush flush) {
     std::string temporary = path + ".XXXXXX";
     const int descriptor = mkstemp(temporary.data());
     if (descriptor < 0) return false;
-    const bool stored = writeAll(descriptor, bytes) && fsync(descriptor) == 0;
+    const bool stored = writeAll(descriptor, bytes) && (flush == Flush::No || fsync(descriptor) == 0);
     if (close(descriptor) == 0 && stored && rename(temporary.c_str(), path.c_str()) == 0) return true;
     unlink(temporary.c_str());
     return false;

@@ -21,7 +21,10 @@ const std::string& writableFolder();
 
 /// The whole of a regular file.
 std::optional<std::string> read(const std::string& path);
+/// Whether a write waits for the disk, which can take several frames. One that does not may be lost in a power cut.
+enum class Flush { Yes, No };
+
 /// Replaces a file through a temporary one, so that a crash keeps the old content. Only its owner can read it.
-bool write(const std::string& path, std::string_view bytes);
+bool write(const std::string& path, std::string_view bytes, Flush flush = Flush::Yes);
 
 }  // namespace engine::files

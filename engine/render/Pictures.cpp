@@ -10,6 +10,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "engine/render/PictureFile.h"
 #include "engine/render/Texture.h"
 
 namespace engine::pictures {
@@ -20,17 +21,9 @@ constexpr float kLongestSide = 8192;
 
 /// Reads the header alone, so that a picture is not decoded before it is drawn.
 std::optional<Size> pngSize(const std::string& path) {
-    struct {
-        char signature[16];
-        uint32_t width, height;
-    } header{};
-    std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(&header), sizeof header);
-    if (!std::string_view(header.signature, sizeof header.signature).starts_with("\x89PNG")) return std::nullopt;
-    return Size{SDL_SwapBE32(header.width), SDL_SwapBE32(header.height)};
-}
-
-bool isAbsurd(Size size) {
-    return std::max(size.width, size.height) > kLongestSide;
+    std::string header(kPngHeaderSize, '\0');
+    std::ifstream(path, std::ios::binary).read(header.data(), std::ssize(header));
+    return declaredPictureSize(header);
 }
 
 /// The borders of the three slices of one side.
@@ -58,10 +51,9 @@ std::shared_ptr<Texture> resource(const std::string& name) {
 }
 
 std::shared_ptr<Texture> file(const std::string& fullPath) {
-    if (files::find(fullPath).empty() || isAbsurd(pngSize(fullPath).value_or(Size{}))) return nullptr;
     // Kept decoded, since the file may be replaced or deleted while the picture is shown.
-    const std::shared_ptr<SDL_Surface> source = adoptSurface(IMG_Load(fullPath.c_str()));
-    if (!source || source->w < 1 || source->h < 1 || isAbsurd({source->w, source->h})) return nullptr;
+    const std::shared_ptr<SDL_Surface> source = decodeForeignPicture(files::read(fullPath).value_or(""));
+    if (!source) return nullptr;
     return std::make_shared<Texture>(Size{source->w, source->h},
                                      [source](int width, int height) { return resampled(*source, width, height); });
 }

@@ -14,7 +14,8 @@ namespace pictures {
 
 /// Resources are PNG files with two pixels to the point. A missing one is logged and gives null.
 std::shared_ptr<Texture> resource(const std::string& name);
-/// Any picture file, one pixel to the point; null when it is missing, damaged or absurdly large.
+/// A PNG or JPEG file from outside the game, one pixel to the point; null when it is missing, damaged or absurdly
+/// large.
 std::shared_ptr<Texture> file(const std::string& fullPath);
 
 /// The picture scaled to fill the mask, and cut to its shape.

@@ -181,6 +181,15 @@ TEST_F(GuestLogon, RetriesARefusedAccountOnAFreshConnection) {
     EXPECT_EQ(hall.linkCount(), 2);
     EXPECT_EQ(hall.take({45, 186}), logon);
     EXPECT_EQ(hall.count({45, 255}), 0u);
+    EXPECT_FALSE(showsText(kLostTip)) << "it closed the first connection itself";
+    EXPECT_TRUE(waiting());
+
+    hall.setListening(false);
+    hall.cut();
+    for (const double seconds : {0.4, 3.4, 3.4}) {
+        step(seconds);
+        EXPECT_TRUE(showsText(kLostTip));
+    }
 }
 
 TEST_F(GuestLogon, TheLoadingBarFillsAgainAndAgain) {

@@ -56,6 +56,8 @@ TEST_F(Audio, PlaysAVoiceMessageButNoDamagedOne) {
         files::write(path, damaged);
         audio::playEffect(path);
     }
+    files::write(path, wav::encode(tone(), 100));  // The lower the rate, the more it would grow in the mixer.
+    audio::playEffect(path);
     audio::playEffect(dataFile("absent.amr"));
     EXPECT_THAT(heard.names, ElementsAre());
 

@@ -1,4 +1,7 @@
+#include <SDL_image.h>
+
 #include "engine/platform/Files.h"
+#include "engine/render/Surface.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "tests/support/GameTest.h"
@@ -125,6 +128,21 @@ TEST_F(UiTest, ACaptureIsAPictureOfTheScreenAndJunkIsNoPicture) {
          {std::string(), std::string("<html>"), png.substr(0, 60), png.substr(0, 16) + "\x7f" + png.substr(17)}) {
         files::write(saved, junk);
         EXPECT_EQ(Sprite::fromFile(saved), nullptr);
+    }
+}
+
+TEST_F(UiTest, ASmallFileThatDeclaresAHugePictureIsNotDecoded) {
+    const std::string path = dataFile("face");
+    ASSERT_EQ(IMG_SaveJPG(blankSurface(300, 20).get(), path.c_str(), 90), 0);
+    const Sprite* honest = Sprite::fromFile(path);
+    ASSERT_NE(honest, nullptr);
+    EXPECT_EQ(honest->size(), Size(300, 20));
+
+    std::string jpeg = *files::read(path);
+    jpeg.replace(jpeg.find("\xFF\xC0") + 5, 4, "\x1F\xFF\x1F\xFF");
+    for (const std::string& bomb : {jpeg, std::string(R"(<svg width="8000" height="8000"></svg>)")}) {
+        files::write(path, bomb);
+        EXPECT_EQ(Sprite::fromFile(path), nullptr);
     }
 }
 

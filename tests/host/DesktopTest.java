@@ -37,7 +37,12 @@ final class DesktopTest {
 
     private static void answersTheLibrarysCalls() throws IOException {
         Options options = new Options(DATA, DATA, "host", "host", true, TEXT, wav(1).toString(), 0, 0);
-        AppBridge.install(options);
+        Path savedLogin = DATA.resolve("third_platform_login.dat");
+        for (boolean nameIsNew : List.of(true, false)) {
+            Files.writeString(savedLogin, "login");
+            AppBridge.install(options);
+            expect(Files.exists(savedLogin), !nameIsNew, "whether the saved login is kept");
+        }
         String[] answers = Probe.callEverything(TEXT, 1).split("\\|");
         expect(answers[0] + " " + answers[1], "1 desktop", "channel");
         expect(answers[7], TEXT, "a text that went through the library and back");

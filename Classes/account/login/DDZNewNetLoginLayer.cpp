@@ -42,14 +42,27 @@ DDZNewNetLoginLayer::DDZNewNetLoginLayer(bool delayedStart)
                    .reenterRoomWhenLoggedIn = true}),
       savedLogin_(CUserInfoManager::GetInstance()->savedGuestLogin()) {
     ZJHGLobalData::GetInstace()->InitDeviceID();
-    start(delayedStart);
+    AddSprite(delayedStart);
 }
 
 void DDZNewNetLoginLayer::openConnection() {
     CNetWorkOpUtils* network = CNetWorkOpUtils::GetInstance();
-    if (!std::exchange(firstAttempt_, false)) network->CloseSocket(connectionId());
+    if (std::exchange(firstAttempt_, false)) {
+        linked_ = network->IsTCPSOcketStatusConnected(connectionId());
+    } else {
+        expectsShut_ = linked_;
+        network->CloseSocket(connectionId());
+    }
     network->Connect(connectionId());
     PostLoginServerRequest();
+}
+
+int DDZNewNetLoginLayer::OnNetWorkEvent(const NetWorkEventData& event) {
+    if (event.nServiceID == connectionId() && event.nEventType != TCP_EVENT_READ) {
+        linked_ = event.nEventType == TCP_EVENT_LINK;
+        if (!linked_ && std::exchange(expectsShut_, false)) return 1;
+    }
+    return LogonScreen::OnNetWorkEvent(event);
 }
 
 void DDZNewNetLoginLayer::PostLoginServerRequest() {

@@ -10,9 +10,12 @@ public:
     static engine::Scene* scence();
     explicit DDZNewNetLoginLayer(bool delayedStart);
 
+    int OnNetWorkEvent(const NetWorkEventData& event) override;
     void OnMainHallServerNotFind() override { OnTCPCloseEvent(); }
     /// Offline play (danji): logs the saved user in without the server. Nothing calls it at present.
     void OnMenuDanjiChag();
+    /// Offline play has no label to show.
+    void SetDanjiChangLabelShow() {}
 
 private:
     void openConnection() override;
@@ -23,4 +26,6 @@ private:
 
     SavedLoginRecord savedLogin_;
     bool firstAttempt_ = true;
+    bool linked_ = false;       ///< As the events tell it; the status stays "connected" after the peer closed.
+    bool expectsShut_ = false;  ///< A retry has closed the last link, and that is no failure of the new attempt.
 };

@@ -27,7 +27,7 @@ DDZNew_WeixinQQLogin_NetLoginLayer::DDZNew_WeixinQQLogin_NetLoginLayer(JavaNotif
       identity_(std::move(identity)),
       reportHeadImage_(reportHeadImage),
       savedLogin_(CUserInfoManager::GetInstance()->savedWeChatLogin().login) {
-    start(delayedStart);
+    AddSprite(delayedStart);
 }
 
 void DDZNew_WeixinQQLogin_NetLoginLayer::openConnection() {

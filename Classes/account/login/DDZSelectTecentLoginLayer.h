@@ -25,6 +25,11 @@ public:
 
     /// Reports a made-up identity, as the Java side would. Nothing calls it at present.
     static void TestLoginSuccess();
+    /// Entries for the iOS and QQ logins, which this edition does not offer.
+    void IosRefreshToken() {}
+    void IosLoginSuccess() {}
+    void onMenuQQLogin() {}
+    void Java_Tecent_Login_Notify() {}
 
 private:
     void onEnter() override;

@@ -31,7 +31,6 @@ LogonScreen::LogonScreen(const Manner& manner)
     : manner_(manner), backdrop_(*this), connectionId_(loginServerConnection()) {
     backdrop_.makeWaitingLook();
     backdrop_.loadingFrame->setVisible(false);
-    setKeysEnabled(true);
 
     // The hall manager listens on the same connection. It takes the address list, the room cards and the sign-in
     // that come with a logon.
@@ -43,7 +42,8 @@ LogonScreen::LogonScreen(const Manner& manner)
         CNetWorkOpUtils::kFirstPumpDelay);
 }
 
-void LogonScreen::start(bool delayed) {
+void LogonScreen::AddSprite(bool delayed) {
+    setKeysEnabled(true);
     if (delayed) {
         retryEvery(kDelayedStartInterval);
     } else if (isConfirmed()) {

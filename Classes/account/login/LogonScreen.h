@@ -31,8 +31,9 @@ protected:
 
     explicit LogonScreen(const Manner& manner);
 
-    /// Makes the first attempt, at once or after three seconds. The last step of a derived constructor.
-    void start(bool delayed);
+    /// The last step of a derived constructor: takes the keys and makes the first attempt, at once or after three
+    /// seconds.
+    void AddSprite(bool delayed);
 
     /// Gets the connection up and the first request out.
     virtual void openConnection() = 0;

@@ -13,6 +13,11 @@ SavedUserHeadImgInfo makeHeadRecord(uint32_t userId, const std::string& url, con
     return record;
 }
 
+/// These are written in mid-game, and a lost one costs only a download: no frame waits for the disk.
+void saveHeadRecord(const SavedUserHeadImgInfo& record, const std::string& file) {
+    TDInvFileUtils::saveRecord(record, file, TDInvFileUtils::Flush::No);
+}
+
 }  // namespace
 
 std::string CUserInfoManager::GetUserBasicFaceImage(int sex, int set) {
@@ -79,11 +84,11 @@ void CUserInfoManager::loadOwnHeadImage() {
 }
 
 void CUserInfoManager::SaveSelfHeadImgUrl(uint32_t userId, const std::string& url, const std::string& path) {
-    TDInvFileUtils::saveRecord(makeHeadRecord(userId, url, path), kOwnHeadImageFile);
+    saveHeadRecord(makeHeadRecord(userId, url, path), kOwnHeadImageFile);
 }
 
 void CUserInfoManager::SaveUserHeadImgUrl(uint32_t userId, const std::string& url, const std::string& path) {
-    TDInvFileUtils::saveRecord(makeHeadRecord(userId, url, path), GetOther_User_Saved_HeadImgURl_Filename(userId));
+    saveHeadRecord(makeHeadRecord(userId, url, path), GetOther_User_Saved_HeadImgURl_Filename(userId));
 }
 
 std::string CUserInfoManager::GetOther_User_Saved_HeadImgURl_Filename(uint32_t userId) {

@@ -10,6 +10,7 @@ import java.util.concurrent.Executor;
 public final class AppBridge {
     private static final int DESKTOP_CHANNEL = 1;
     private static final int WECHAT_LOGIN = 1;
+    private static final String SAVED_LOGIN_FILE = "third_platform_login.dat";
 
     private static AppBridge context;
 
@@ -25,10 +26,18 @@ public final class AppBridge {
         this.options = options;
         profile = new Profile(options.data());
         if (!options.nickname().isEmpty())
-            profile.setNickname(options.nickname());
+            rename(options.nickname());
         headImages = new HeadImages(options.data(), Duration.ofSeconds(15));
         outbox = new Outbox(options.data());
         voice = new VoiceMessages(options.data(), options.microphoneFile(), AppBridge::OnZJHMedioRecordStop);
+    }
+
+    /** The servers hear a nickname only with a fresh authorisation, so the game must not reuse its saved login. */
+    private void rename(String nickname) {
+        if (nickname.equals(profile.nickname()))
+            return;
+        options.data().resolve(SAVED_LOGIN_FILE).toFile().delete();
+        profile.setNickname(nickname);
     }
 
     static void install(Options options) {
