@@ -207,7 +207,7 @@ void SMaJiangGameLayer::addPopUp(ZFModelLayer* layer, int z, int tag) {
 }
 
 void SMaJiangGameLayer::ShowTipTextDlgAuto2(const std::string& text, Vec2 position, float seconds) {
-    ::ShowTipTextDlgAuto2(*this, text, position, seconds, kTipFontSize, table_z::kPopUp);
+    ::ShowTipTextDlgAuto2(*this, text, position, seconds, kTipFontSize, table_z::kTip);
 }
 
 void SMaJiangGameLayer::showCentreTip(const std::string& text, float seconds) {
@@ -279,6 +279,7 @@ void SMaJiangGameLayer::RealLeaveWithText(const std::string& /*reason*/) {
 }
 
 void SMaJiangGameLayer::RealLeaveWithTextBack() {
+    if (!pNetTable) return;
     abandonTable();
     routes::openHall(/*reenterRoom=*/false, /*restartMusic=*/true);
 }

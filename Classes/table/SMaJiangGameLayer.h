@@ -122,6 +122,7 @@ private:
     void RealLeave();
     void RealLeaveWithText(const std::string& reason);
     void RealLeaveWithTextBack();
+    /// From the settlement ("jiesuan") to the vote on a new set of hands.
     void OnMJ_JieSuan_Layer_RestartNewJuGame() override;
     void abandonTable();
 
@@ -250,6 +251,7 @@ private:
     MJNetChairInfo* seatToAdvise() const;
     /// Marks the tiles whose discard leaves a ready hand ("tingpai").
     void CaculateTingPaiLayerInfo();
+    /// Removes those marks.
     void ClearPrevTingPaiLayerInfo();
     void OnMJChairSelectPuke_Change_Show_Select_Self_Top_Valuex(int tile) override;
     /// Removes the cards of the waiting tiles.
@@ -274,10 +276,12 @@ private:
     void Hide_Dapai_chupai_Tip_Show();
     /// The wait for a time-out ("chaoshi").
     void RefreshChaoshiDengDaiTipStr();
+    /// Ends that wait.
     void ClearChaoshiDengdaoInfo();
 
     // Deal ("fapai")
 
+    /// Plays the whole deal of the player's tiles.
     void OnGamePlayStartAnimate(TileIds tiles);
     engine::ActionPtr addStartBanner();
     /// Drops one batch of tiles into the hand and goes on to the next.
@@ -285,26 +289,33 @@ private:
     engine::ActionPtr addWildReveal();
     /// Turns the dealt tiles face down while they are sorted.
     void FD_Fapai_Self_FuPai_Guizheng();
+    /// Draws every hand and starts the first turn.
     void FD_FapaiAnimateEnd();
     void ClearPrevFapaiTempPukeMap() { mapFapaiTempPuke.clear(); }
 
     // Turns: draws and discards ("chupai", "dapai")
 
+    /// The player draws from the wall ("dipai").
     void On_MJ_GAME_PLAY_Xitong_Fapai_Dipai_To_User_Data_Info_Self(
         const CMD_MJ_GAME_PLAY_Xitong_Fapai_Dipai_To_User_Data_Info_Self& record);
+    /// Somebody else does.
     void On_MJ_GAME_PLAY_Xitong_Fapai_Dipai_To_User_Data_Info_Other(
         const CMD_MJ_GAME_PLAY_Xitong_Fapai_Dipai_To_User_Data_Info_Other& record);
     /// The draw of one tile.
     void On_System_Fapai(int chair, bool own, int tile);
     /// The player draws several tiles.
-    void On_MJ_GAME_PLAY_Xitong_Fapai_DuozhangPai_Self(ByteView payload);
+    void On_MJ_GAME_PLAY_Xitong_Fapai_DuozhangPai_Self(const CMD_MJ_GAME_PLAY_Xitong_Fapai_DuozhangPai_To_Self& record);
     void beginOwnDraw();
+    /// The drawn tile has landed, in the own hand or in another.
     void FD_System_Fapai_End();
     void FD_Fapai_ToOther_End() { RefreshDDZGameMenuShow(false); }
+    /// A discard, or the echo of the player's.
     void On_Common_ChuPai_Dapai_Action_Msg(const CMD_MJ_Common_ChuPai_Dapai_Action_Msg& record);
     /// Plays one discard; false when the chair is empty.
     bool RealyPlayChupaiDapai_Animate(int chair, int tile);
+    /// The discard has landed: sorts the hand and moves the pointer.
     void FD_Dapai_Chupai_End(MJNetChairInfo& seat);
+    /// Several tiles ("duozhang") are discarded at once.
     void On_Mul_DuoZhang_ChuPai_Dapai_Action_Msg(const CMD_MJ_Mul_DuoZhang_ChuPai_Dapai_Action_Msg& record);
     /// Plays the discard of several tiles, given in ascending order.
     void On_Client_Mul_Duozhang_Dapai_Chupai(MJNetChairInfo& seat, TileIds tiles);
@@ -326,6 +337,7 @@ private:
     void On_Client_PengPai_Action(const CMD_MJ_GAME_Client_PengPai_Action_Response& record);
     void On_Client_Eat_Action(const CMD_MJ_GAME_Client_Eat_Action_Response& record);
     void On_Client_GangPai_Action(const CMD_MJ_GAME_Client_Gang_Pai_Action_Response& record);
+    /// A kong of winds.
     void On_Client_FengGang_Action(const CMD_MJ_GAME_Client_Feng_Gangi_Action_Response& record, TileIds tiles);
     void playMeld(const MeldStyle& style, const ClaimedDiscard& claim, TileIds tiles, int concealed = 0);
     void On_Client_Fapai_Need_BuHua_Action(const CMD_MJ_GAME_Fapai_Need_Buhua_Value_Action_Response& record);
@@ -351,7 +363,7 @@ private:
     engine::ActionPtr addResultDialog(const HandOutcome& outcome, HandResult result);
     void FD_Show_ZhuaNiao_Animate(const FD_ZhuaNiao_Show_Data& data);
     void FD_Show_End_Msg_Dlg(Node* dialog);
-    /// Ends auto-play and takes the wild tile out of the corner.
+    /// Takes away what belongs to a running hand: claim menu, turn light, markers, auto-play and wild tile.
     void clearHandAids();
     void readyForNextHand();
     void OnMJ__Game_End_Msg_Dlg_Exit() override;

@@ -83,7 +83,7 @@ ActionPtr SMaJiangGameLayer::addResultDialog(const HandOutcome& outcome, HandRes
         headImages[chair] = seat->GetHeadImgUrl();
     }
 
-    auto* dialog = addChild(SMajiangGameEndMsgDlg::create(this), table_z::kResult);
+    auto* dialog = addChild(SMajiangGameEndMsgDlg::create(this), table_z::kResult, table_tag::kHandResult);
     dialog->setVisible(false);
     dialog->setMJNetChairSexMap(sexes, headImages, userIds);
     dialog->InitData(result);
@@ -91,6 +91,9 @@ ActionPtr SMaJiangGameLayer::addResultDialog(const HandOutcome& outcome, HandRes
 }
 
 void SMaJiangGameLayer::clearHandAids() {
+    ShowCurrentOpMenu(MenuMode::None);
+    RefreshControlChairArrowShow();
+    ClearPrevTingPaiLayerInfo();
     mapTuoguanStatus.clear();
     RefreshShowTouguanedStatus();
     pLaiziPuke.reset();

@@ -117,7 +117,8 @@ void SMaJiangGameLayer::RefreshDDZGameMenuShow(bool show) {
 void SMaJiangGameLayer::showMenuForTurn() {
     const int mask = pNetTable->GetCurrentUserCanActionInt();
     if (!isHandInPlay()) {
-        ShowCurrentOpMenu(MenuMode::Ready);
+        // The way to the next hand leads through the last one's result.
+        ShowCurrentOpMenu(childByTag(table_tag::kHandResult) ? MenuMode::None : MenuMode::Ready);
     } else if (!isSelfOut()) {
         ShowCurrentOpMenu(MenuMode::None);
     } else if (mask == action_mask::kDiscard) {

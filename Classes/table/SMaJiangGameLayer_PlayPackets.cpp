@@ -16,7 +16,6 @@ namespace {
 
 using Scene = SMaJiangGameLayer;
 using OtherDraw = CMD_MJ_GAME_PLAY_Xitong_Fapai_Dipai_To_User_Data_Info_Other;
-using SeveralDraws = CMD_MJ_GAME_PLAY_Xitong_Fapai_DuozhangPai_To_Self;
 
 constexpr int kTypedChat = 1;
 
@@ -73,7 +72,7 @@ void SMaJiangGameLayer::showModelChange(CMD_Command command, ByteView payload) {
         {route<&Scene::On_MJ_GAME_PLAY_Xitong_Fapai_Dipai_To_User_Data_Info_Self>(), kWait},
         {route<&Scene::On_MJ_GAME_PLAY_Xitong_Fapai_Dipai_To_User_Data_Info_Other>(), kWait},
         {route<&Scene::On_MJ_GAME_PLAY_Xitong_Fapai_Dipai_To_User_Data_Info_Other>(OtherDraw::kSeveralCommand), kWait},
-        {route<&Scene::On_MJ_GAME_PLAY_Xitong_Fapai_DuozhangPai_Self>(SeveralDraws::kCommand), kWait},
+        {route<&Scene::On_MJ_GAME_PLAY_Xitong_Fapai_DuozhangPai_Self>(), kWait},
         {route<&Scene::RefreshDipaiCountInfo>(MJ_GAME_MJ_Left_System_Dipai_Count_Info::kCommand), kNothing},
         {route<&Scene::On_User_Guo_Action>(CMD_MJ_GAME_User_Guo_Action::kCommand), kWait},
         {route<&Scene::On_Client_Current_Chair_Change_Msg>(), kWait},

@@ -92,6 +92,7 @@ void SMaJiangGameLayer::OnGameTableAllEnterBasicInfoReaded() {
         pNetTable->DevuvRoomBasicInfo(previous->GetCreatorUserID(), strRoomNo);
         MJNetGamePlayLogic::GetInstance()->DeleteTableInfo(previous);
     }
+    pNetTable->dropAbsentPlayers();
     // The echo of a discard that was lost with the link will never come.
     allowDiscard();
     if (!isHandInPlay()) clearHandAids();

@@ -40,7 +40,7 @@ ActionPtr throwTile(Node& scene, MJNetChairInfo& seat, int tile, Vec2 from) {
 
 }  // namespace
 
-// ---- Draws
+// ---- Draws. The model has already put the tiles into the hand.
 
 void SMaJiangGameLayer::On_MJ_GAME_PLAY_Xitong_Fapai_Dipai_To_User_Data_Info_Self(
     const CMD_MJ_GAME_PLAY_Xitong_Fapai_Dipai_To_User_Data_Info_Self& record) {
@@ -55,7 +55,6 @@ void SMaJiangGameLayer::On_MJ_GAME_PLAY_Xitong_Fapai_Dipai_To_User_Data_Info_Oth
 void SMaJiangGameLayer::On_System_Fapai(int chair, bool own, int tile) {
     MJNetChairInfo* seat = seatAt(chair);
     if (!seat) return;
-    seat->Add_Dipai_System_Puke_Value(tile);
     seat->SetHasNeedDachuMJPuke(true);
 
     // A screen slot is also the number of that seat's tile back.
@@ -71,17 +70,15 @@ void SMaJiangGameLayer::On_System_Fapai(int chair, bool own, int tile) {
     if (own) beginOwnDraw();
 }
 
-void SMaJiangGameLayer::On_MJ_GAME_PLAY_Xitong_Fapai_DuozhangPai_Self(ByteView payload) {
-    auto record = readListRecord<CMD_MJ_GAME_PLAY_Xitong_Fapai_DuozhangPai_To_Self>(payload);
-    MJNetChairInfo* seat = record ? seatAt(record->head.chair) : nullptr;
+void SMaJiangGameLayer::On_MJ_GAME_PLAY_Xitong_Fapai_DuozhangPai_Self(
+    const CMD_MJ_GAME_PLAY_Xitong_Fapai_DuozhangPai_To_Self& record) {
+    MJNetChairInfo* seat = seatAt(record.chair);
     if (!seat) return;
-    std::erase_if(record->items, [](int tile) { return tile <= 0; });
-    seat->Add_Dipai_System_Puke_Value_List(record->items);
     seat->SetHasNeedDachuMJPuke(true);
     runAction(act::sequence({
         act::delay(kTurnPause),
         clickSound(),
-        step(&Self::AdjuestInHandMjPuke, seat->GetChairID()),
+        step(&Self::AdjuestInHandMjPuke, record.chair),
         step(&Self::FD_System_Fapai_End),
     }));
     beginOwnDraw();

@@ -1,7 +1,7 @@
 #pragma once
 
-/// The drawing order of the table scene's children. The seats put their tiles between 9 and 95, their panels at 65
-/// and 70.
+/// The drawing order of the table scene's children. The seats put their tiles between 2 and 110, their panels at
+/// 65 and 70.
 namespace table_z {
 constexpr int kLayout = 1;
 constexpr int kClock = 6;
@@ -34,11 +34,14 @@ constexpr int kCaption = 180;
 constexpr int kPopUp = 190;
 constexpr int kResult = 199;
 constexpr int kDissolve = 200;
+/// Above the dialogs, or the reason for leaving the table would be hidden by a hand's result.
+constexpr int kTip = 210;
 constexpr int kCancelAutoPlay = 280;
 }  // namespace table_z
 
 /// The children that the scene finds again by tag.
 namespace table_tag {
+constexpr int kHandResult = 199;
 constexpr int kReconnecting = 331;
 constexpr int kDissolveVote = 777;
 constexpr int kTalkButton = 10086;

@@ -47,6 +47,7 @@ TEST_F(Seat, TilesLieWhereTheFormulasPutThem) {
     EXPECT_THAT(bottom.GetNewAddSystemDipaiDisplayPos_Start1(), IsAt(1220, 100));
     EXPECT_THAT(right.GetTablePukeIndexStartPostion(0, false), IsAt(1192, 250));
     EXPECT_THAT(right.GetTablePukeIndexStartPostion(12, false), IsAt(1077, 538));
+    EXPECT_THAT(right.GetNewAddSystemDipaiDisplayPos(), IsAt(1069, 558)) << "a hidden hand goes by its count";
     EXPECT_THAT(top.GetTablePukeIndexStartPostion(2, false), IsAt(814, 630));
     EXPECT_THAT(left.GetTablePukeIndexStartPostion(1, false), IsAt(211, 566));
 

@@ -152,6 +152,10 @@ TEST_F(TableRecords, TheReconnectSnapshotWaitsForItsEndMarker) {
     EXPECT_THAT(seat(0).melds(), ElementsAre(FieldsAre(1, TileIds{291, 292, 293, 294}, 3, 1, -1),
                                              FieldsAre(2, TileIds{411, 421, 431, 441, 412}, 6, 0, 1)));
     EXPECT_THAT(seat(1).flowers(), ElementsAre(FieldsAre(1, TileIds{461, 462}, 11, 0, 0)));
+
+    early(1034, payload(20, {{0, {1, 131}}}));
+    early(98, {});
+    EXPECT_THAT(seat(1).GetInHandPukeValueList(), ElementsAre(452, 121, 131)) << "a snapshot is applied once";
 }
 
 TEST_F(TableRecords, WhatTheDialogsShow) {

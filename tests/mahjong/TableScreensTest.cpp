@@ -93,6 +93,17 @@ TEST_F(TableScreens, TwoPlayersLateDiscardsStayAboveTheTableAndBehindTheEarlierO
     }
 }
 
+TEST_F(TableScreens, TwoPlayersDiscardsNeverMeetEvenWhenTheWallRunsOut) {
+    playHalfAHand(2, 55);
+    screenshot("model_table_2_late");
+    for (int i = 0; i < 55; ++i) {
+        EXPECT_LE(seat(0).GetOutsidePuke_Value_Position(i).y, 300) << i;
+        EXPECT_GE(seat(1).GetOutsidePuke_Value_Position(i).y, 410) << i;
+    }
+    EXPECT_THAT(seat(0).GetOutsidePuke_Value_Position(39), IsAt(800, 300));
+    EXPECT_THAT(seat(0).GetOutsidePuke_Value_Position(46), IsAt(880, 220));
+}
+
 TEST_F(TableScreens, FullHandsHiddenAndRevealed) {
     enterFullTable(0, 4).InitCreateAllChairLayer(layer);
     feed(deal(0, 4, takeTiles(14)));
@@ -109,7 +120,8 @@ TEST_F(TableScreens, FullHandsHiddenAndRevealed) {
     }
     screenshot("model_table_revealed");
     EXPECT_THAT(sprites("youxichang/pai/ui_you.png"), IsEmpty());
-    EXPECT_THAT(sprites("youxichang/pai/ui_beimian_dachu.png"), SizeIs(4));
+    EXPECT_THAT(sprites("youxichang/pai/ui_beimian_dachu.png"), SizeIs(2));
+    EXPECT_TRUE(face(191, Tile::kFromRight) && face(191, Tile::kFromLeft)) << "side melds lie sideways";
     EXPECT_TRUE(face(seat(1).GetUniqueValueXByInhandPukeIndex(0), Tile::kFromRight));
     EXPECT_TRUE(face(seat(3).GetUniqueValueXByInhandPukeIndex(0), Tile::kFromLeft));
 }

@@ -103,6 +103,24 @@ TEST_F(TableLink, ReentryAtAnotherTableCarriesTheRoomOver) {
     EXPECT_TRUE(hasLeft());
 }
 
+TEST_F(TableLink, ReentryShowsWhoLeftWhoCameAndWhatWasScoredMeanwhile) {
+    openTable();
+    const auto user = [&](int chair, uint32_t id) {
+        return Payload(208).i32(0, kRoomIndex).u16(4, tableId).u16(6, chair).i32(12, id);
+    };
+    receive({4, 101}, Payload(72).i32s(0, {kRoomIndex, tableId, kOwn}).i32(36, 4));
+    receive({4, 102}, user(kOwn, kUserId));
+    receive({4, 102}, user(kLeft, userAt(kLeft)).i32(20, -17));
+    roomService.forgetPackets();
+    receive({4, 102}, user(kRight, 9).text(88, "新来的"));
+    EXPECT_EQ(roomService.take({101, 588}), Payload::words({9})) << "asks for the newcomer's picture";
+    receive({4, 120});
+
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"-17", "新来的"}));
+    EXPECT_FALSE(showsText(nicknameAt(kRight)) || showsText(nicknameAt(kTop)));
+    EXPECT_EQ(all<CMJNetEmptyChairLayer>().size(), 1u);
+}
+
 TEST_F(TableLink, AHandThatEndedMeanwhileLeavesNothingBehind) {
     openAndDeal(45);
     offerDiscard(kLeft, 353, 0x10);

@@ -5,6 +5,7 @@
 #include "room/results/SRMJJieSuanLayer.h"
 #include "room/results/ZhuaNiaoLayer.h"
 #include "tests/support/TableTest.h"
+#include "widgets/CAutoAdjustTipShowInfoDlg.h"
 
 using namespace engine;
 using testing::IsSupersetOf;
@@ -23,7 +24,8 @@ protected:
     }
     void receiveTotals() {
         Payload totals = Payload(4 + 4 * 60).i32(0, 4);
-        for (int chair = 0; chair < 4; ++chair) totals.i32(4 + 60 * chair, userAt(chair)).i32(48 + 60 * chair, 40 + chair);
+        for (int chair = 0; chair < 4; ++chair)
+            totals.i32(4 + 60 * chair, userAt(chair)).i32(48 + 60 * chair, 40 + chair);
         receive({77, 1191}, totals);
     }
     void playToTheResult() {
@@ -32,7 +34,9 @@ protected:
         receiveWin();
         step(1.3);
     }
-    void tapResultButton(const std::string& name) { tap(shownPicture("imges/majinag/result/btn_zj_" + name + "_1.png")); }
+    void tapResultButton(const std::string& name) {
+        tap(shownPicture("imges/majinag/result/btn_zj_" + name + "_1.png"));
+    }
     Node* result() { return shown<SMajiangGameEndMsgDlg>(); }
 };
 
@@ -83,6 +87,23 @@ TEST_F(TableHandEnd, TheHiddenResultOfADrawnHandIgnoresTheBackKey) {
     step(0.4);
     EXPECT_TRUE(result());
     EXPECT_EQ(roomService.count({101, 1}), 0u);
+}
+
+TEST_F(TableHandEnd, NoButtonOrTurnLightOutlivesTheHand) {
+    openAndDeal();
+    offerDiscard(kLeft, 353, 0x10);
+    receiveTurn(kOwn, 0x10);
+    receiveWin();
+    EXPECT_FALSE(picture("menu/ui_peng.png"));
+    EXPECT_FALSE(shown("nan"));
+    step(0.7);
+    EXPECT_FALSE(picture("btn_ysc_zhunbei_1.png")) << "the result comes first";
+}
+
+TEST_F(TableHandEnd, ATipIsNotHiddenByTheResult) {
+    playToTheResult();
+    receive({55, 71});
+    EXPECT_GT(shown<CAutoAdjustTipShowInfoDlg>()->zOrder(), result()->zOrder());
 }
 
 TEST_F(TableHandEnd, ContinuingClearsTheTableAndSaysReady) {

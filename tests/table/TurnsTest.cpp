@@ -106,6 +106,32 @@ TEST_F(TableTurns, OtherDiscardsAndThoseMadeForThePlayerAreAnimated) {
     EXPECT_THAT(seat(kOwn).discards(), ElementsAre(191));
 }
 
+TEST_F(TableTurns, AnotherPlayersDrawLandsAtTheEndOfThatHand) {
+    openAndDeal();
+    const auto leftmostBack = [&] {
+        float x = 1280;
+        for (Sprite* sprite : all<Sprite>()) {
+            if (sprite->picture() == "youxichang/pai/ui_bei.png") x = std::min(x, sprite->boundsOnScreen().middle().x);
+        }
+        return x;
+    };
+    receive({77, 1038}, Payload::words({kTop, 14, 0}));
+    step(0.7);
+    EXPECT_NEAR(leftmostBack(), 426, 10) << "half way in";
+    step(0.2);
+    EXPECT_NEAR(leftmostBack(), 446, 0.1);
+    receiveDiscard(kTop, 171);
+    step(0.3);
+    EXPECT_NEAR(leftmostBack(), 484, 0.1);
+}
+
+TEST_F(TableTurns, ADiscardThatIsNoTileIsNotSpokenAsAClaim) {
+    openAndDeal();
+    receiveDiscard(kLeft, 511);
+    step(0.3);
+    EXPECT_THAT(sounds.names, ElementsAre("music/majiang/common/audio_card_out.mp3"));
+}
+
 TEST_F(TableTurns, TheMenuWaitsForTheDrawnTile) {
     openAndDeal();
     receiveTurn(kOwn, 0x10001, kOwn, 8, 361);

@@ -55,7 +55,7 @@ void MJNetChairInfo::ClearInfo() {
     raised_ = kNothingRaised;
     touch_ = {};
     user_.snapshotWord = 0;
-    holdsDrawnTile_ = false;
+    holdsDrawnTile_ = faceUp_ = false;
     handCount_ = 0;
     discards_.clear();
     flowers_.clear();

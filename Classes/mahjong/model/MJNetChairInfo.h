@@ -74,6 +74,7 @@ public:
     void ReOrderInhand_ValueList_On_Chupai_End();
     /// Appends a drawn tile unless it is held already. The hand count stays.
     void Add_Dipai_System_Puke_Value(int tile);
+    /// The same for several.
     void Add_Dipai_System_Puke_Value_List(const TileIds& tiles);
     void RemoveInhandValueList(const TileIds& tiles);
     /// Takes a tile out of the hand and hands over its sprite, if it has one.
@@ -83,6 +84,7 @@ public:
     /// How many backs another player's hand shows.
     void SetInHandPukeCount(int count);
     int GetLeftInhandPukeCount() const { return handCount_; }
+    /// The hand's tile ids, in display order.
     TileIds GetInHandPukeValueList() const { return hand_; }
     /// The tile at a position of the hand, or 0.
     int GetUniqueValueXByInhandPukeIndex(int position) const;
@@ -217,6 +219,7 @@ public:
     void ReCreateAllInsidePuke(engine::Node* layer);
     /// The flowers.
     void ReCreateAll_Buhua_Puke(engine::Node* layer);
+    /// All four groups.
     void RecreateAllPukeLayers(engine::Node* layer);
     /// For the replay: the hand face up, small melds and no flowers.
     void RecreateAllPukeLayers_Huifang(engine::Node* layer);
@@ -264,6 +267,8 @@ private:
     bool hasWon() const { return winKind_ > 0; }
     int claimedTileNumber(int fromChair, int chairCount) const;
     Vec2 anchor(bool gameStarted) const;
+    /// Of a hidden hand only the count is known; its tile list may be left from the last hand.
+    int shownHandSize() const { return ISelf() || faceUp_ ? std::ssize(hand_) : handCount_; }
 
     void drawOwnHand(engine::Node* layer);
     void drawRevealedHand(engine::Node* layer);
@@ -290,6 +295,7 @@ private:
     TileIds hand_, discards_;
     int handCount_ = 0;
     bool holdsDrawnTile_ = false;
+    bool faceUp_ = false;  ///< The hand was last drawn revealed.
     int winKind_ = 0;
     std::vector<MJInsideOnShouPukeData> melds_, flowers_;
 

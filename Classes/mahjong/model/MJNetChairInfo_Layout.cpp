@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kFullHand = 13;
 constexpr int kDiscardsInRow = 10;
+/// A fifth row would run into that of the player opposite.
+constexpr int kDiscardsBeforeMiddle = 4 * kDiscardsInRow;
+constexpr int kLateDiscardsInRow = 5;
 /// Just above the table's own picture.
 constexpr int kLowestTileZ = 2;
 
@@ -53,7 +56,7 @@ void MJNetChairInfo::InitPosInfo(int ownChair, int chairCount, bool gameStarted)
 }
 
 Vec2 MJNetChairInfo::GetTablePukeIndexStartPostion(int position, bool gap) const {
-    const int size = hand_.size(), melds = melds_.size();
+    const int size = shownHandSize(), melds = melds_.size();
     const bool apart = position == size - 1 && (gap || size > kFullHand);
     const int along = 24 * position + 76 * melds;
     switch (slot_) {
@@ -72,7 +75,7 @@ Vec2 MJNetChairInfo::GetTablePukeIndexStartPostion(int position, bool gap) const
 }
 
 Vec2 MJNetChairInfo::GetNewAddSystemDipaiDisplayPos() const {
-    return GetTablePukeIndexStartPostion(std::ssize(hand_) - 1, true);
+    return GetTablePukeIndexStartPostion(shownHandSize() - 1, true);
 }
 
 Vec2 MJNetChairInfo::GetNewAddSystemDipaiDisplayPos_Start1() const {
@@ -80,7 +83,12 @@ Vec2 MJNetChairInfo::GetNewAddSystemDipaiDisplayPos_Start1() const {
 }
 
 Vec2 MJNetChairInfo::GetOutsidePuke_Value_Position(int number) const {
-    const int row = number / kDiscardsInRow, column = number % kDiscardsInRow;
+    int row = number / kDiscardsInRow, column = number % kDiscardsInRow;
+    // Only two players discard that many, and they have room at the sides: the late ones lengthen the rows.
+    if (const int late = number - kDiscardsBeforeMiddle; late >= 0 && table_.GetSitDownMaxChairCount() == 2) {
+        row = late / kLateDiscardsInRow;
+        column = kDiscardsInRow + late % kLateDiscardsInRow;
+    }
     return bySlot(slot_, {440 + 40 * column, 180 + 40 * row}, {1090 - 55 * row - 7 * column, 230 + 26 * column},
                   {840 - 40 * column, 530 - 40 * row}, {300 + 55 * row - 7 * column, 500 - 26 * column});
 }

@@ -46,7 +46,22 @@ bool isConcealedKong(const Group& meld) {
 }
 
 int meldTileZ(int slot, int meldNumber, int tileNumber) {
+    if (slot == kRight) return tileNumber == kTopTile ? 40 : 40 - tileNumber;
     return slot == kLeft ? 30 + 5 * meldNumber + tileNumber : 40 - meldNumber + tileNumber;
+}
+
+Look meldTileLook(const MJNetChairInfo& seat, int meldNumber, int tileNumber, bool faceDown, int topRise) {
+    // The picture of the back is larger than those of the faces.
+    constexpr float kBackScale = 0.68f;
+    const int slot = seat.GetRealIndex();
+    const float rowScale = faceDown ? kBackScale : 1;
+    return {
+        .value = faceDown ? lyingBack(slot) : seat.melds()[meldNumber].tiles[tileNumber],
+        .view = faceDown ? Tile::kStanding : lyingView(slot),
+        .place = seat.GetInSide_Puke_Position(meldNumber, tileNumber) + Vec2{0, tileNumber == kTopTile ? topRise : 0},
+        .z = meldTileZ(slot, meldNumber, tileNumber),
+        .scale = isSide(slot) ? 0.8f : rowScale,
+    };
 }
 
 }  // namespace
@@ -60,6 +75,7 @@ void MJNetChairInfo::RegenerateInHandPukeLayer(Node* layer, bool faceUp, int dra
     ClearPrevNetPukeListLayer();
     raised_ = kNothingRaised;
     reportRaisedTile();
+    faceUp_ = faceUp;
     if (faceUp) holdsDrawnTile_ = true;
     if (drawnTile > 0) ReOreder_InHandValueList_Set_Valuex_In_Right(drawnTile);
 
@@ -128,17 +144,8 @@ void MJNetChairInfo::drawMeld(Node* layer, int meldNumber) {
     }
 
     for (int i = 0; i < std::ssize(meld.tiles); ++i) {
-        const bool onTop = i == kTopTile;
-        const bool faceDown = concealed && (onTop || table_.Check_AnGang_Not_Show());
-        const Look look{
-            .value = faceDown ? lyingBack(slot_) : meld.tiles[i],
-            .view = faceDown ? Tile::kStanding : lyingView(slot_),
-            .place = GetInSide_Puke_Position(meldNumber, i) + Vec2{0, onTop ? 14 : 0},
-            .z = slot_ == kRight ? 40 - (onTop ? 0 : i) : meldTileZ(slot_, meldNumber, i),
-            .scale = isSide(slot_) ? 0.8f
-                     : faceDown    ? 0.68f
-                                   : 1,
-        };
+        const bool faceDown = concealed && (i == kTopTile || table_.Check_AnGang_Not_Show());
+        const Look look = meldTileLook(*this, meldNumber, i, faceDown, 14);
         draw(meldSprites_, layer, look).SetShowPengFromChairIDShow(i == tinted);
     }
 }
@@ -165,11 +172,9 @@ void MJNetChairInfo::RecreateAllPukeLayers_Huifang(Node* layer) {
         const Group& meld = melds_[number];
         for (int i = 0; i < std::ssize(meld.tiles); ++i) {
             const bool onTop = i == kTopTile;
-            const bool faceDown = onTop && isConcealedKong(meld);
-            draw(meldSprites_, layer,
-                 {faceDown ? Tile::kLyingBack : meld.tiles[i], faceDown ? Tile::kStanding : Tile::kLying,
-                  GetInSide_Puke_Position(number, i) + Vec2{0, onTop ? 12 : 0}, meldTileZ(slot_, number, i),
-                  onTop ? 0.6f : 0.7f});
+            Look look = meldTileLook(*this, number, i, onTop && isConcealedKong(meld), 12);
+            if (!isSide(slot_)) look.scale *= onTop ? 0.6f : 0.7f;
+            draw(meldSprites_, layer, look);
         }
     }
     RegenerateInHandPukeLayer(layer, true, 0);
@@ -177,7 +182,8 @@ void MJNetChairInfo::RecreateAllPukeLayers_Huifang(Node* layer) {
 
 void MJNetChairInfo::Change_Show_Out_Puke_Same_NormalValue_Puke(int tile) {
     for (const Sprites* group : {&discardSprites_, &meldSprites_}) {
-        for (const auto& [number, sprite] : *group)
+        for (const auto& [number, sprite] : *group) {
             sprite->setSelected(tile > 0 && SameValueAs(tile, sprite->GetValueX()));
+        }
     }
 }

@@ -23,6 +23,7 @@ void MJNetTableInfo::ClearPrevInfo() {
     m_LeftSystemDipaiCount = 0;
     m_SpecialHupaiGangTipMap.clear();
     m_GamePlayerDataMap.clear();
+    m_GameSceneInfo.reset();
     for (const auto& [chair, seat] : m_ChairInfoMap) seat->ClearInfo();
 }
 
@@ -119,29 +120,46 @@ void MJNetTableInfo::SetEnterInitInfo(const MJ_GameTable_EnterTableInfo& record)
     m_GameStarted = record.gameStarted != 0;
     m_UserSelfChairIndex = m_EmptyChairBaseChairID = record.ownChair;
     m_SitDownMaxChairCount = std::clamp(record.chairCount, 0, kChairCountLimit);
+    unconfirmedChairs_.clear();
+    for (const auto& [chair, seat] : m_ChairInfoMap) {
+        if (chair != record.ownChair) unconfirmedChairs_.push_back(chair);
+    }
     occupy(record.ownChair);
     AdjuestAllChildLayerPosition_On_game_Start_End();
 }
 
 void MJNetTableInfo::OnReadUserItemInfo(const MJ_GameTable_USerItemInfo& record) {
     MJNetChairInfo& seat = occupy(record.chair);
+    const bool newUser = seat.getUserID() != record.userId;
     seat.SetReadedUserItemInfo(record);
+    std::erase(unconfirmedChairs_, record.chair);
     fillPlayerData(seat);
-    if (record.status != seat_status::kOffline) setStatus(seat, record.status);
     lookUpHeadImage(seat);
+    refreshPanel(seat, newUser);
     m_ChairUserIdMap[record.chair] = record.userId;
     m_ChairNickNameMap[record.chair] = seat.getNickName();
     CheckAllChairLayer_TouxiangShow();
 }
 
+/// While the link was down, hands may have been scored and the chair may have changed hands.
+void MJNetTableInfo::refreshPanel(MJNetChairInfo& seat, bool newUser) {
+    MJNetHouseChairLayer* panel = panelOf(seat.GetChairID());
+    if (!panel) return;
+    if (newUser) return panel->SetChairInfo(&seat);
+    panel->RefreshText(seat.GetDisplayMoney());
+    if (seat.getCbStatus() != seat_status::kOffline) panel->RefreshReadyTipShow();
+}
+
 void MJNetTableInfo::lookUpHeadImage(MJNetChairInfo& seat) {
     CUserInfoManager* users = CUserInfoManager::GetInstance();
-    const std::string url = users->Get_Other_User_Face_Img_Url(seat.getUserID());
-    if (!url.empty()) {
-        seat.SetHeadImgUrl(url);
-    } else if (seat.getUserID() != users->loggedInUserId()) {
+    seat.SetHeadImgUrl(users->Get_Other_User_Face_Img_Url(seat.getUserID()));
+    if (seat.GetHeadImgUrl().empty() && seat.getUserID() != users->loggedInUserId()) {
         DevuvMJManager::GetInstance()->CheckServerReadHeadImgUrlByUserId(seat.getUserID());
     }
+}
+
+void MJNetTableInfo::dropAbsentPlayers() {
+    for (const int chair : std::exchange(unconfirmedChairs_, {})) OnChairUserLeave(chair, 0);
 }
 
 void MJNetTableInfo::OnChairUserLeave(int chair, uint32_t) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,7 @@ public:
 
     /// The `rule_set`; 0 until the room record has come.
     int GetMJ_SubGameType() const { return m_CreateParasInfo.options.SubGameType; }
+    /// Is it the Jiangxi (Xunwu) rule set?
     bool CheckIS_JiangXiMajiang() const { return GetMJ_SubGameType() == rule_set::kJiangxi; }
     /// Are concealed kongs wholly face down?
     bool Check_AnGang_Not_Show() const { return CheckIS_JiangXiMajiang(); }
@@ -153,6 +155,8 @@ public:
 
     void SetEnterInitInfo(const MJ_GameTable_EnterTableInfo& record);
     void OnReadUserItemInfo(const MJ_GameTable_USerItemInfo& record);
+    /// For the end of a re-entry: whoever has not been named since the enter record left while the link was down.
+    void dropAbsentPlayers();
     void OnChairUserLeave(int chair, uint32_t userId);
     void OnChairUserStatus(int chair, uint32_t userId, uint8_t status);
     void OnCreate_Table_Init_Paras_Response(const CMD_Jiumo_MJ_Room_Create_Basic_Paras_Info_Response& record);
@@ -283,18 +287,20 @@ private:
     void setTurn(int turnChair, int arrowChair, int actionMask);
     void setOffer(const TileOffer& offer);
     void fillPlayerData(const MJNetChairInfo& seat);
+    void refreshPanel(MJNetChairInfo& seat, bool newUser);
     void lookUpHeadImage(MJNetChairInfo& seat);
     void endHand();
 
     const int m_RoomIndex, m_TableId;
-    int m_BankUserChairID = 0;
+    int m_BankUserChairID = 0;  ///< The dealer.
     int m_CurrentRealActionChairID = 0;
     int m_DisplayCurrentActionChairId = 0;
     int m_CurrentUserCanActionInt = 0;
-    bool m_ServerTableExitJiesan = false;  ///< The server has closed the table.
-    IntSet m_ActiveGamePlayChairMap;       ///< The chairs dealt into this hand.
-    IntSet m_SupportHupaiFangShiMap;       ///< The winning methods.
-    MJ_GAME_PLAY_S_StatusPlay_GameScene m_GameSceneInfo;
+    bool m_ServerTableExitJiesan = false;                                ///< The server has closed the table.
+    IntSet m_ActiveGamePlayChairMap;                                     ///< The chairs dealt into this hand.
+    IntSet m_SupportHupaiFangShiMap;                                     ///< The winning methods.
+    std::optional<MJ_GAME_PLAY_S_StatusPlay_GameScene> m_GameSceneInfo;  ///< The snapshot, until it is applied.
+    std::vector<int> unconfirmedChairs_;  ///< Taken before the last enter record, and not named since.
 
     std::map<int, MJTablePos> m_TablePosBeforeStart, m_TablePosAfterStart;
     int m_EmptyChairBaseChairID = 0;

@@ -79,8 +79,8 @@ void MJNetTableInfo::OnReadedGameSceneInfo(const MJ_GAME_PLAY_S_StatusPlay_GameS
 }
 
 void MJNetTableInfo::OnGameSceneEndDataEvent() {
-    if (!m_GameStarted) return;
-    const auto& snapshot = m_GameSceneInfo;
+    if (!m_GameStarted || !m_GameSceneInfo) return;
+    const auto snapshot = *std::exchange(m_GameSceneInfo, std::nullopt);
     m_BankUserChairID = snapshot.dealerChair;
     m_LaziNormalValue = snapshot.wildKind;
     setTurn(snapshot.turnChair, snapshot.arrowChair, snapshot.actionMask);

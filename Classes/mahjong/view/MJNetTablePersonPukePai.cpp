@@ -47,6 +47,14 @@ const char* backPicture(int value) {
     }
 }
 
+/// In the upper right corner, at whatever scale the body has.
+void placeWildMark(Node& mark, const Node& body) {
+    constexpr Vec2 kFromCorner{18, 22};
+    const float scale = body.scale().x;
+    mark.setPosition((body.size().middle() - kFromCorner) * scale);
+    mark.setScale(1.1f * scale);
+}
+
 }  // namespace
 
 std::unique_ptr<Tile> MJNetTablePersonPukePai::NewInstance(int value, Node* parent, int view, int z) {
@@ -113,6 +121,7 @@ void MJNetTablePersonPukePai::ReOrder(int z) {
 void MJNetTablePersonPukePai::setScale(float factor) {
     if (!holder_) return;
     for (Node* part : holder_->children()) part->setScale(factor);
+    if (wildMark_) placeWildMark(*wildMark_, *body_);
     fitOverlayToBody();
 }
 
@@ -132,11 +141,8 @@ void MJNetTablePersonPukePai::SetShowPengFromChairIDShow(int on) {
 
 void MJNetTablePersonPukePai::SetIsLaziShow(bool show) {
     if (show && holder_ && !wildMark_) {
-        constexpr Vec2 kFromCorner{18, 22};
-        const float scale = body_->scale().x;
-        wildMark_ = holder_->addChildAt(make<Sprite>("imges/majinag/result/laizi_tip_show.png"),
-                                        (body_->size().middle() - kFromCorner) * scale, kWildMarkZ);
-        wildMark_->setScale(1.1f * scale);
+        wildMark_ = holder_->addChild(make<Sprite>("imges/majinag/result/laizi_tip_show.png"), kWildMarkZ);
+        placeWildMark(*wildMark_, *body_);
     }
     if (wildMark_) wildMark_->setVisible(show);
 }

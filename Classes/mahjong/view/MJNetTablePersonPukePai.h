@@ -52,7 +52,7 @@ public:
     void setSelected(bool selected);
     /// Tints the face yellow: the tile of a meld that came from another player.
     void SetShowPengFromChairIDShow(int on);
-    /// Shows the wild mark. Scale the tile first: the mark is placed when it is first shown.
+    /// Shows or hides the wild mark.
     void SetIsLaziShow(bool show);
 
     // Hit tests in the parent's coordinates, on the unscaled body
