@@ -192,7 +192,8 @@ ActionPtr SMaJiangGameLayer::step(Handler handler) {
 
 ActionPtr SMaJiangGameLayer::step(SeatStep handler, int chair) {
     return act::call([this, handler, chair] {
-        if (MJNetChairInfo* seat = seatAt(chair)) (this->*handler)(*seat);
+        // Once the hand is over, a late redraw would hide the revealed tiles, or bring back those of a cleared table.
+        if (MJNetChairInfo* seat = seatAt(chair); seat && isHandInPlay()) (this->*handler)(*seat);
     });
 }
 

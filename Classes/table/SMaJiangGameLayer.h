@@ -99,7 +99,7 @@ private:
     bool isRoomCreator() const;
     static uint32_t ownUserId();
     const CMD_Jiumo_MJ_Room_Create_Basic_Paras_Info_Response& room() const;
-    /// Steps of an animation. One for a seat is skipped when the chair is empty by then.
+    /// Steps of an animation. One for a seat is skipped when by then the chair is empty or the hand over.
     engine::ActionPtr step(Handler handler);
     engine::ActionPtr step(SeatStep handler, int chair);
 

@@ -74,7 +74,8 @@ void SMaJiangGameLayer::On_Client_FengGang_Action(const CMD_MJ_GAME_Client_Feng_
                                .tile = record.claimedTile,
                                .handSize = seat->GetLeftInhandPukeCount(),
                                .meldIndex = record.meldIndex};
-    playMeld({Meld::kFourWindsKong, Sound::kCallKong, call_effects::kKong, {}, &Self::FD_Gang_Action_End}, claim, tiles);
+    playMeld({Meld::kFourWindsKong, Sound::kCallKong, call_effects::kKong, {}, &Self::FD_Gang_Action_End}, claim,
+             tiles);
 }
 
 void SMaJiangGameLayer::playMeld(const MeldStyle& style, const ClaimedDiscard& claim, TileIds tiles, int concealed) {
@@ -139,7 +140,7 @@ void SMaJiangGameLayer::On_Client_HuPai_Action(const CMD_MJ_GAME_Hupai_Success_D
 
 void SMaJiangGameLayer::FD_Hupai_Action_End(int chair, int winningTile) {
     MJNetChairInfo* seat = seatAt(chair);
-    if (!seat) return;
+    if (!seat || !isHandInPlay()) return;
     seat->ClearAllOutsidePuke();
     seat->RegenerateInHandPukeLayer(this, true, winningTile);
 }

@@ -35,6 +35,7 @@ void SMaJiangGameLayer::On_GAME_End_Normal_Finish(const CMD_MJ_GAME_End_Normal_F
         const bool won = seat->getUserID() != 0 && std::ranges::count(record.winnerUserIds, seat->getUserID()) > 0;
         if (won) result.winningTiles[seat->GetChairID()] = record.winningTile;
         reveal(*seat, record.outcome);
+        seat->ReCreateAllInsidePuke(this);  // The last meld may still be in its animation.
         seat->RegenerateInHandPukeLayer(this, true, won ? record.winningTile : 0);
     }
 

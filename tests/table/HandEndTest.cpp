@@ -100,6 +100,18 @@ TEST_F(TableHandEnd, NoButtonOrTurnLightOutlivesTheHand) {
     EXPECT_FALSE(picture("btn_ysc_zhunbei_1.png")) << "the result comes first";
 }
 
+TEST_F(TableHandEnd, MovesThatArriveTogetherWithTheEndDoNotHideTheRevealedHands) {
+    openAndDeal();
+    receive({77, 1089}, Payload(52).i32s(0, {kRight, kTop, 0, 10, 1, 0, 391, 392, 393, 394}));
+    receiveDiscard(kLeft, 361);
+    receiveWin();
+    step(1.3);
+    for (const char* name : {"pai/ui_you.png", "pai/ui_zuo.png", "ui_ysc_floor_2.png"}) {
+        EXPECT_FALSE(picture(name)) << name;
+    }
+    EXPECT_TRUE(picture("pai/right/ui_mjyt_9.png")) << "the kong";
+}
+
 TEST_F(TableHandEnd, ATipIsNotHiddenByTheResult) {
     playToTheResult();
     receive({55, 71});
