@@ -9,6 +9,8 @@
 #include "localserver/hall/ShopService.h"
 #include "localserver/hall/WebService.h"
 #include "localserver/room/RoomService.h"
+#include "localserver/talk/ChatService.h"
+#include "localserver/talk/VoiceService.h"
 
 namespace localserver {
 
@@ -21,6 +23,8 @@ void addAllServices(Server& server) {
     server.add<ShopService>();
     server.add<HelpService>();
     server.add<RoomService>();
+    server.add<ChatService>();
+    server.add<VoiceService>();
 }
 
 }  // namespace localserver

@@ -39,14 +39,14 @@ int DevuvMJManager::OnNetWorkEvent(const NetWorkEventData& event) {
     return 1;
 }
 
-void DevuvMJManager::logOn() {
+void DevuvMJManager::logOnTo(int connectionId) {
     const CLoginedUserInfo* user = CUserInfoManager::GetInstance()->GetLoginedUser();
     if (!user) return;
     CMD_Jiumo_Logon logon;
     logon.userId = user->getUserID();
     logon.password.assign(user->GetPassWord());
     logon.deviceId.assign(ZJHGLobalData::GetInstace()->GetDEviceID());
-    CNetWorkOpUtils::GetInstance()->Send(connection_.id(), logon);
+    CNetWorkOpUtils::GetInstance()->Send(connectionId, logon);
 }
 
 void DevuvMJManager::onRoomCards(const CMD_Jiumo_JifenPai_Change& change) {

@@ -19,7 +19,9 @@ public:
     void SetActiveGameSeviceTCPID(int id) { connection_.changeTo(id); }
 
     /// Sends the logon, as on every link.
-    void logOn();
+    void logOn() { logOnTo(connection_.id()); }
+    /// The voice service takes the same logon. Nothing is sent while nobody is logged in.
+    static void logOnTo(int connectionId);
 
     /// Whether the player sits at a table.
     bool Get_IS_MJ_In_Game_Table() const { return seated_; }

@@ -60,7 +60,7 @@ SMaJiangGameLayer::SMaJiangGameLayer(std::string host, int port, std::string roo
     ReshowGameScenes(true);
     RefreshGamplayCountTextInfo();
     listenToTouches();
-    startChatAndVoice();
+    startVoice();
 }
 
 SMaJiangGameLayer::~SMaJiangGameLayer() {

@@ -13,6 +13,7 @@
 #include "mahjong/model/MJNetTableInfo.h"
 #include "net/INetWorkEventSink.h"
 #include "room/RoomServiceRecords.h"
+#include "room/chat/ZJHGameChatMsgInputLayer.h"
 #include "room/dialogs/FangZhuJiesanRoomLayer.h"
 #include "room/dialogs/MajiangGameSettingLayer.h"
 #include "room/dialogs/ShenqingJiesan_Room_Self_Layer.h"
@@ -21,6 +22,7 @@
 #include "room/results/MJTimeOffLayer.h"
 #include "room/results/SMajiangGameEndMsgDlg.h"
 #include "room/results/SRMJJieSuanLayer.h"
+#include "room/voice/VideoInputManger.h"
 #include "table/ActionRecords.h"
 #include "table/Compass.h"
 #include "table/NetBtnPostDataStruct.h"
@@ -29,6 +31,7 @@
 
 class TableClock;
 class TurnCountdown;
+class VoiceInputLayer;
 
 /// The scene in which a room is played.
 ///
@@ -51,8 +54,9 @@ class SMaJiangGameLayer final : public engine::Layer,
                                 DownloadFilEventLisnter,
                                 MJNetEmptyChairLayer_Send_Yaoqing_Lisnter,
                                 ConfirmOkCancelDlgEventListner,
-                                MJ_DaLiangZhang_Select_Event_Lisnter {
-    // TODO(wire): also derive from ZJHGameChatMsgInputLayerResultListenr and AndroidVidoEventLisnter
+                                MJ_DaLiangZhang_Select_Event_Lisnter,
+                                ZJHGameChatMsgInputLayerResultListenr,
+                                AndroidVidoEventLisnter {
 public:
     /// The player is already seated by the service at that address, and the table model is filled.
     static SMaJiangGameLayer* create(const std::string& host, int port, const std::string& roomNumber);
@@ -376,16 +380,44 @@ private:
     void showTimeOffLayer(const std::map<int, MJ_Game_Table_GameEnd_Zhanji_Detail_Info>& results, int kind);
     void timeOffAndPopScene() override { RealLeaveWithText(""); }
 
-    // Chat, and voice messages
+    // Chat
 
-    void startChatAndVoice();
+    struct BubblePlace {
+        Vec2 position;
+        bool pointsRight = false;
+    };
+    void OnMenuChat();
+    void OnMsgChatSelResult(int kind, int id, const std::string& text) override;
+    void OnGameServerResponseChatData(uint32_t userId, int kind, int id, const std::string& text);
+    MJNetChairInfo* seatOfUser(uint32_t userId) const;
+    BubblePlace GetChairGameChatPosAndType(const MJNetChairInfo& seat) const;
+    void showBubble(const MJNetChairInfo& seat, const std::string& text);
+    void sayPhrase(const MJNetChairInfo& seat, int id);
+    void showEmoticon(const MJNetChairInfo& seat, int id);
+
+    // Voice: voice ("yuyin") messages
+
+    void startVoice();
     void stopVoiceEvents();
     void pumpVoiceEvents();
+    void connectVoiceService();
     void checkVoiceService();
     bool isVoiceMuted() const;
-    void OnMenuChat();
-    void OnGameServerResponseChatData(uint32_t userId, int kind, int id, const std::string& text);
     void On_Jingying_Guangbi_YuYin(int muted) override;
+    void OnAndroidMediaRecordStopEvent(const std::string& path) override;
+    /// False when no answer is to be expected.
+    bool announceRecording(const std::string& path, int32_t size);
+    void OnRead_Yuyin_Send_To_Ohter_Finished_Msg(const NetWorkEventData& event) override;
+    void OnYuyin_Server_Response_Error_Send(const std::string& text) override;
+    void OnRead_Yuyin_FileBuf_End_Msg(const NetWorkEventData& event) override;
+    void PlayServerReadedArmFile(const std::string& path) override;
+    /// Shows for a while who is speaking.
+    void SetVoiceSpr(uint32_t userId);
+    /// For a few seconds at most, so that a message that gets lost does not take the music with it.
+    void pauseMusicForVoice();
+    /// Leaves the music paused while the player is recording.
+    void FD_ResumBkGroundMusic();
+    void onExit() override { FD_ResumBkGroundMusic(); }
 
     // The room and its connection. Times are wall-clock seconds, 0 for none.
 
@@ -397,6 +429,7 @@ private:
     bool bConnected = false;
     int64_t nDisconnectSec = 0;  ///< The first loss of the link that no re-entry has followed yet.
     int64_t nLastReconnectSec = 0;
+    int64_t nVoiceCheckSec = 0;  ///< The last try to reach the voice service.
     NetBtnPostDataStruct stBtnPostData;
     engine::WeakPtr<MJNetTableInfo> pNetTable;         ///< Null only once the scene is leaving.
     engine::WeakPtr<MJNetTableInfo> pPendingNetTable;  ///< The table that a re-entry is rebuilding.
@@ -420,6 +453,7 @@ private:
     Compass compass_;
     TableClock* clock_ = nullptr;
     TurnCountdown* countdown_ = nullptr;
+    VoiceInputLayer* talkOverlay_ = nullptr;
     engine::Label* pTextFangjianhao = nullptr;    ///< Room number.
     engine::Label* pTextJushuPlayed = nullptr;    ///< Hands played.
     engine::Label* pTextShengdePaishu = nullptr;  ///< Tiles left.

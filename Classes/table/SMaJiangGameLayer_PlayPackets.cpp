@@ -6,6 +6,7 @@
 #include "engine/platform/Format.h"
 #include "mahjong/model/MJNetGamePlayLogic.h"
 #include "net/PacketRoutes.h"
+#include "room/chat/ChatRecords.h"
 #include "table/SMaJiangGameLayer.h"
 #include "table/TableLayering.h"
 #include "table/TurnCountdown.h"
@@ -16,8 +17,6 @@ namespace {
 
 using Scene = SMaJiangGameLayer;
 using OtherDraw = CMD_MJ_GAME_PLAY_Xitong_Fapai_Dipai_To_User_Data_Info_Other;
-
-constexpr int kTypedChat = 1;
 
 /// What a move ends, besides starting its own animation.
 enum Ends : unsigned {
@@ -125,7 +124,7 @@ void SMaJiangGameLayer::onFlower(const CMD_MJ_GAME_Fapai_Need_Buhua_Value_Action
 // ---- Chat and notices
 
 void SMaJiangGameLayer::onChatText(const CMD_MJ_GAME_Chat_Text& record) {
-    OnGameServerResponseChatData(record.sender, kTypedChat, 0, record.text.str());
+    OnGameServerResponseChatData(record.sender, chat_kind::kTyped, 0, record.text.str());
 }
 
 void SMaJiangGameLayer::onChatPhrase(const CMD_MJ_GAME_Chat_Phrase& record) {

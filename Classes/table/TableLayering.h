@@ -4,6 +4,7 @@
 /// 65 and 70.
 namespace table_z {
 constexpr int kLayout = 1;
+constexpr int kTalkOverlay = 4;
 constexpr int kClock = 6;
 constexpr int kFeltText = 8;
 constexpr int kTile = 20;
@@ -15,6 +16,8 @@ constexpr int kClaimMenu = 70;
 constexpr int kChowChoice = 80;
 constexpr int kEmptySeat = 80;
 constexpr int kBirdReveal = 80;
+constexpr int kChat = 98;
+constexpr int kSpeakerIcon = 98;
 constexpr int kStartBanner = 100;
 constexpr int kClaimedTiles = 100;
 constexpr int kReadyHandMarkers = 110;
@@ -37,6 +40,7 @@ constexpr int kDissolve = 200;
 /// Above the dialogs, or the reason for leaving the table would be hidden by a hand's result.
 constexpr int kTip = 210;
 constexpr int kCancelAutoPlay = 280;
+constexpr int kChatInput = 300;
 }  // namespace table_z
 
 /// The children that the scene finds again by tag.
@@ -44,5 +48,7 @@ namespace table_tag {
 constexpr int kHandResult = 199;
 constexpr int kReconnecting = 331;
 constexpr int kDissolveVote = 777;
+constexpr int kBubble = 3100;    ///< Plus the chair.
+constexpr int kEmoticon = 3200;  ///< Plus the chair.
 constexpr int kTalkButton = 10086;
 }  // namespace table_tag

@@ -3,6 +3,7 @@
 #include "app/JNIDataHelper.h"
 #include "engine/scene/Director.h"
 #include "lobby/shop/ShangchengPurchaseManager.h"
+#include "room/voice/VideoInputManger.h"
 
 void JNIDataHelper::On_WeixinQQ_Login_Event_Notify(int loginType, int ok, const Text& openId, const Text& unionId,
                                                    const Text& nickname, int sex, const Text& headImageUrl, int extra) {
@@ -14,8 +15,8 @@ void JNIDataHelper::On_AndroidNotifyDownloadFileResult(const Text& url, const Te
     DownloadFileInfoManager::GetInstance()->On_AndroidNotifyDownloadFileResult(url, savedPath, ok);
 }
 
-void JNIDataHelper::OnZJHMedioRecordStop(const Text& /*path*/) {
-    // TODO(wire): VideoInputManger::GetInstance()->OnAndroidMediaRecordStopEvent(path)
+void JNIDataHelper::OnZJHMedioRecordStop(const Text& path) {
+    VideoInputManger::GetInstance()->OnAndroidMediaRecordStopEvent(path);
 }
 
 void JNIDataHelper::on_AndroidAddtionCommonPayResult(int payInterface, int result, int unused, int extra) {
