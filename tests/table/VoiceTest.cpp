@@ -26,9 +26,12 @@ protected:
         java.react("JniStopInputAudioRecord", [this](const auto&) { JNIDataHelper::OnZJHMedioRecordStop(recording); });
         voiceService.answer({55, 41}, {55, 43});
         files::write(recording, "x");
+        ASSERT_TRUE(audio::openDevice());  // Without one, nothing is decoded.
         openAndDeal();
         logon = voiceService.take({55, 41});
     }
+
+    void TearDown() override { audio::closeDevice(); }
 
     /// Holds the talk button and lets go at that height.
     void speak(double seconds = 1, float liftAt = kTalkButton.y) {
@@ -219,7 +222,6 @@ TEST_F(VoiceTest, AMessageIsPutTogetherFromItsOwnPiecesAndPlayed) {
 }
 
 TEST_F(VoiceTest, TroubleNeverLeavesTheMusicPaused) {
-    ASSERT_TRUE(audio::openDevice());  // Without one, nothing is decoded.
     receiveMessage(kLeft, "#!AMR\ndamaged");
     EXPECT_EQ(sounds.count(inbox), 0);
     step(5.1);
