@@ -1,7 +1,5 @@
 #include <filesystem>
 
-#include "account/hall/ZJHUserInfoLogicManager.h"
-#include "account/user/CUserInfoManager.h"
 #include "app/JNIDataHelper.h"
 #include "app/LaunchSettings.h"
 #include "engine/platform/Settings.h"
@@ -65,6 +63,13 @@ TEST_F(LocalHall, APurchaseIsCreditedOnceHoweverOftenItIsReported) {
     EXPECT_TRUE(showsText("188"));
     for (int second = 0; second < 140; ++second) frame(1);
     EXPECT_EQ(serverUser().roomCards, 188);
+
+    java.react("JNIStartAddtionCommonPay_Android_Method",
+               [&](const auto&) { server.cutConnections(localserver::Port::Hall); });
+    tap("Button_6");
+    step(1);
+    JNIDataHelper::on_AndroidAddtionCommonPayResult(1, 1, 0, 0);
+    EXPECT_TRUE(waitUntil([&] { return showsText("194"); }, 22)) << "paid while the connection was down";
 }
 
 TEST_F(LocalHall, TakesAPromoterAndFeedbackAndNamesItsContacts) {

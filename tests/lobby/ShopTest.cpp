@@ -1,6 +1,5 @@
 #include <thread>
 
-#include "account/hall/ZJHUserInfoLogicManager.h"
 #include "app/JNIDataHelper.h"
 #include "lobby/shop/ChongZhiConfirmMiddleDlg.h"
 #include "tests/lobby/HallFixture.h"
@@ -113,7 +112,6 @@ TEST_F(Shop, APaymentMadeWhileTheConnectionIsDownIsReportedWhenItIsBack) {
     orderSecondPack(1);
     hall.setListening(false);
     hall.cut();
-    ZJHUserInfoLogicManager::GetInstance()->EnsureConnectFindMainHallServer();
     step(1);
     endPayment(1);
     wait(20);

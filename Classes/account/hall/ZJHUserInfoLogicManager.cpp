@@ -25,12 +25,17 @@ void ZJHUserInfoLogicManager::EnsureConnectFindMainHallServer() {
     connection_.ensureConnected(config->GetLoginServerIp(), config->GetLoginServerPort());
 }
 
+bool ZJHUserInfoLogicManager::isLinkUp() const {
+    return !linkLost_ && CNetWorkOpUtils::GetInstance()->IsTCPSOcketStatusConnected(connection_.id());
+}
+
 bool ZJHUserInfoLogicManager::send(CMD_Command command, ByteView payload) {
     return CNetWorkOpUtils::GetInstance()->SendData(connection_.id(), command, payload);
 }
 
 int ZJHUserInfoLogicManager::OnNetWorkEvent(const NetWorkEventData& event) {
     if (event.nServiceID != connection_.id()) return 0;
+    linkLost_ = event.nEventType == TCP_EVENT_SHUT;
     if (event.nEventType == TCP_EVENT_LINK) OnTCPLinkEvent();
     if (event.nEventType == TCP_EVENT_READ) OnTCPReadEvent(event);
     relays_.notify(&INetWorkEventSink::OnNetWorkEvent, event);

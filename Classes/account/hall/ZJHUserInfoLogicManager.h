@@ -27,6 +27,8 @@ public:
     void EnsureConnectFindMainHallServer();
     /// Changes over to another connection and closes the old one.
     void SetActiveMainHallTCPID(int id) { connection_.changeTo(id); }
+    /// Unlike the connection's status, false once the server has closed it too: what is sent then is lost.
+    bool isLinkUp() const;
     /// Sends on the hall connection. False while it is down.
     bool send(CMD_Command command, ByteView payload = {});
     template <WireRecord Record>
@@ -174,6 +176,7 @@ private:
     void OnMainHallPaiHangBangData(const NetWorkEventData& event);
 
     KeptConnection connection_;
+    bool linkLost_ = false;
     bool logonAccepted_ = false;
     ListenerSet<INetWorkEventSink> relays_;
     ListenerSet<Listener> listeners_;

@@ -62,7 +62,7 @@ void MJFankuiLayer::InitMainHallServerTCPNetWork() {
 void MJFankuiLayer::onFeedBack() {
     const std::string& text = input_->getInputText();
     if (text.empty()) return ShowTipTextDlgAuto2("请输入您宝贵的意见!", VisibleRect::center(), 1.5, 24);
-    if (!linkLost_ && sendFeedback(text)) {
+    if (ZJHUserInfoLogicManager::GetInstance()->isLinkUp() && sendFeedback(text)) {
         addChild(ZJHCommonLoadingDlg::node(), kSpinnerZ, kSpinnerTag);
     } else {
         onCommitSuggestion(false);
@@ -76,7 +76,6 @@ void MJFankuiLayer::OnTCPReadEvent(const NetWorkEventData& event) {
 }
 
 void MJFankuiLayer::OnTCPCloseEvent() {
-    linkLost_ = true;
     if (childByTag(kSpinnerTag) && !isScheduled("close")) onCommitSuggestion(false);
 }
 

@@ -18,11 +18,8 @@ private:
     void onCommitSuggestion(bool ok);
     void onScheduleClose() { onMenuClose(); }
 
-    void OnTCPLinkEvent() override { linkLost_ = false; }
     void OnTCPReadEvent(const NetWorkEventData& event) override;
     void OnTCPCloseEvent() override;
 
     CursorTextField* input_ = nullptr;
-    /// A connection that the server has closed still takes packets, and loses them.
-    bool linkLost_ = false;
 };

@@ -5,7 +5,6 @@
 #include "account/user/CUserInfoManager.h"
 #include "app/ZJHGLobalData.h"
 #include "lobby/shop/TradeRecords.h"
-#include "net/CNetWorkOpUtils.h"
 
 using Order = ShangchengPurchaseManager::Order;
 
@@ -106,7 +105,7 @@ void ShangchengPurchaseManager::OnCommonAddtionPayResult(int interfaceType, int 
     CMD_Trade_PayResult_Report report = paymentReport(order);
     report.paymentExtra = extra;
     report.isFirst = 1;
-    const bool sent = hall().send(report);
+    const bool sent = hall().send(report) && hall().isLinkUp();
 
     const std::lock_guard guard(retriesLock_);
     retries_.emplace(order.orderId, AddtionCommon_Success_UnPost_Trade_Msg(order.orderId, sent));
@@ -124,7 +123,7 @@ bool ShangchengPurchaseManager::HasUnSuccessPostPurse() const {
 }
 
 void ShangchengPurchaseManager::PostUnSuccessPostPurse() {
-    if (!CNetWorkOpUtils::GetInstance()->IsTCPSOcketStatusConnected(hall().GetCurrentActiveGameHallTCPID())) return;
+    if (!hall().isLinkUp()) return;
     const std::lock_guard guard(retriesLock_);
     for (auto& [orderId, retry] : retries_) {
         if (isDue(retry)) retry.OnNowPostData(hall().send(paymentReport(*FindDingdanDataByID(orderId))));

@@ -86,7 +86,7 @@ def pillar():
     bands = "".join(rect(0, y, 50, 24, GOLD_RIM, 3, stroke=GOLD.edge) + fret(2, y + 6, 46, 12, GOLD.edge) for y in (236, 560))
     stone = linear(GREY.edge, GREY.base, GREY.edge, to=(1, 0))
     plinth = rect(-14, 652, 84, 18, stone, 4) + rect(-10, 622, 70, 34, stone, 16, stroke=GREY.edge)
-    return bracket + cloud(108, 128, 84, opacity=0.85) + rect(0, 0, 46, 640, PILLAR) + bands + plinth
+    return bracket + cloud(78, 164, 52, opacity=0.85) + rect(0, 0, 46, 640, PILLAR) + bands + plinth
 
 
 def veranda():

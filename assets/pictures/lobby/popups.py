@@ -23,7 +23,7 @@ def aperture():
     return round_button(140, material=IVORY) + blades
 
 
-picture("lobby/share_panel.png", 700, 440, panel(700, 440, "分 享") + text(350, 106, "邀请朋友,一起来打牌", 24, INK))
+picture("lobby/share_panel.png", 700, 440, panel(700, 440, "分 享") + text(350, 106, "邀请朋友，一起来打牌", 24, INK))
 button_pictures("lobby/share_friend", 240, 240, share_card("微信好友", round_button(140, "people", JADE)))
 button_pictures("lobby/share_timeline", 240, 240, share_card("朋友圈", aperture()))
 
@@ -35,13 +35,13 @@ def tab_pictures(stem, w, h, label):
     picture(f"lobby/{stem}_chosen.png", w, h, tab(w, h, label, True))
 
 
-picture("lobby/messages_panel.png", 1130, 680, panel(1130, 680, "消 息") + at(45, 154, well(1040, 474)))
+picture("lobby/messages_panel.png", 1130, 680, panel(1130, 680, "消 息") + at(45, 154, list_row(1040, 474)))
 tab_pictures("tab_news", 210, 64, "最新公告")
 tab_pictures("tab_contact", 210, 64, "联系我们")
 picture("lobby/messenger.png", 260, 220, halo(130, 110, 110, WHITE, 0.7) + blue_bird(140, 110, 220))
 
 picture("lobby/feedback_panel.png", 850, 590, dark_panel(850, 590, "意见反馈") + at(65, 228, divider(720, GOLD.base), opacity=0.5)
-        + icon("pen", 84, 258, 26, GOLD.base) + text(106, 258, "您的意见(最多 33 个汉字)", 22, GOLD.base, anchor="start"))
+        + icon("pen", 84, 258, 26, GOLD.base) + text(106, 258, "您的意见（最多 33 个汉字）", 22, GOLD.base, anchor="start"))
 picture("chat/mj_chat_floor_1.png", 60, 60, glass(60, 60, 12, 0.95))
 picture("chat/btn_seng_1.png", 200, 72, button(200, 72, "发 送", JADE))
 
@@ -70,13 +70,13 @@ def chest():
     return fanned(5, 116, 96) + ingot(72, 146, 50, -14) + ingot(158, 146, 50, 14) + box + bands + coin(115, 196, 40)
 
 
-PACKS = ((6, "小试牌", room_card(115, 150, 140), JADE),
-         (30, "常来玩", fanned(3, 140, 126) + coin(70, 210, 36) + coin(160, 212, 32), BLUE),
-         (88, "牌友会", fanned(5, 126, 116) + ingot(72, 204, 68, -8) + ingot(158, 204, 68, 8) + coin(115, 214, 40), VIOLET),
+PACKS = ((6, "尝鲜包", room_card(115, 150, 140), JADE),
+         (30, "畅玩包", fanned(3, 140, 126) + coin(70, 210, 36) + coin(160, 212, 32), BLUE),
+         (88, "牌友包", fanned(5, 126, 116) + ingot(72, 204, 68, -8) + ingot(158, 204, 68, 8) + coin(115, 214, 40), VIOLET),
          (178, "聚宝箱", chest(), GOLD))
 for contents in PACKS:
     button_pictures(f"lobby/pack_{contents[0]}", 230, 400, pack(*contents))
-picture("lobby/shop_panel.png", 1090, 600, panel(1090, 600, "商 城") + text(545, 538, "创建房间需要房卡,加入好友的房间不需要", 22, INK))
+picture("lobby/shop_panel.png", 1090, 600, panel(1090, 600, "商 城") + text(545, 538, "创建房间需要房卡，加入好友的房间不需要", 22, INK))
 picture("imges/loading_icon.png", 64, 64, circle(32, 32, 25, stroke=WHITE, stroke_width=6, opacity=0.3) + line("M32 7A25 25 0 0 1 57 32", GOLD.light, 6))
 
 # The two contact panels
@@ -84,4 +84,4 @@ picture("imges/loading_icon.png", 64, 64, circle(32, 32, 25, stroke=WHITE, strok
 picture("imges/majinag/fangka/ui_goumai_1.png", 700, 340, panel(700, 340))
 picture("imges/majinag/fangka/ui_goumai_2.png", 340, 64, plaque(340, 64, "购买房卡"))
 picture("lobby/contacts_panel.png", 880, 400, dark_panel(880, 400, "联系客服") + room_card(112, 236, 120)
-        + text(440, 122, "购买房卡或有任何问题,请联系我们", 26, GOLD.base))
+        + text(440, 122, "购买房卡或有任何问题，请联系我们", 26, GOLD.base))
