@@ -1,7 +1,7 @@
 #include "net/TCPSocketService.h"
 
-#include "engine/platform/Log.h"
 #include "app/DebugLog.h"
+#include "engine/platform/Log.h"
 
 using engine::log::debug;
 
@@ -51,6 +51,7 @@ bool TCPSocketService::SendData(CMD_Command command, ByteView payload) {
         return false;
     }
     Bytes packet;
+    debug(kLogTag, "sending %d/%d", command.main, command.sub);
     return appendPacket(packet, command, payload) && SendDataBuffer(packet);
 }
 

@@ -60,6 +60,7 @@ int Application::run(Size windowSize) {
         if (!window->isMinimized()) {
             director.render(window->renderer());
             window->renderer().present();
+            if (director.frame() == 1) log::debug("engine", "first frame");
         }
         Clock::sleep(now + std::chrono::duration_cast<Clock::Duration>(Seconds(director.frameInterval())) -
                      Clock::steady());

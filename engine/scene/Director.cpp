@@ -3,9 +3,11 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/actions/Actions.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -49,7 +51,7 @@ void Director::switchScenes() {
         running_ = wanted();
         if (running_) running_->enter();
     }
-    if (!fade_) input_.setRoot(running_);
+    if (!fade_) startInput();
     Ref::collect();
     Texture::purgeUnused();
 }
@@ -60,7 +62,14 @@ void Director::advanceFade(double seconds) {
     switchScenes();
     if (!fade_ || fade_->elapsed + kTimeTolerance < fade_->seconds) return;
     fade_.reset();
+    startInput();
+}
+
+void Director::startInput() {
     input_.setRoot(running_);
+    if (!running_ || running_->children().empty()) return;
+    const Node& content = *running_->children().front();
+    log::debug("engine", "showing %s", typeid(content).name());
 }
 
 void Director::post(std::function<void()> function) {

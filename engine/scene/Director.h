@@ -66,6 +66,7 @@ private:
     void runPosted();
     void switchScenes();
     void advanceFade(double seconds);
+    void startInput();
 
     Size designSize_{1280, 720};
     double frameInterval_ = 1.0 / 60;
