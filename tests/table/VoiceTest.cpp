@@ -4,6 +4,7 @@
 #include "engine/audio/Wav.h"
 #include "engine/platform/Files.h"
 #include "room/voice/ArmFun.h"
+#include "room/voice/VoiceInputSendNetManager.h"
 #include "tests/support/Speech.h"
 #include "tests/support/TableTest.h"
 #include "widgets/CAutoAdjustTipShowInfoDlg.h"
@@ -82,6 +83,17 @@ TEST_F(VoiceTest, LogsOnAndComesBackAfterALostLink) {
     EXPECT_EQ(voiceService.linkCount(), 1) << "tries come eleven seconds apart";
     step(6);
     EXPECT_EQ(voiceService.count({55, 41}), 1u);
+}
+
+TEST_F(VoiceTest, TheNextPlayerToLogInDoesNotInheritTheLogon) {
+    VoiceInputSendNetManager::GetInstance()->EnsureConnectFindServer();
+    EXPECT_THAT(voiceService.packets(), IsEmpty());
+
+    hall.send({45, 267}, userRecord(kUserId + 1));
+    pump();
+    ASSERT_EQ(player().getUserID(), kUserId + 1);
+    VoiceInputSendNetManager::GetInstance()->EnsureConnectFindServer();
+    EXPECT_EQ(voiceService.take({55, 41}).value().i32At(0), int{kUserId} + 1);
 }
 
 TEST_F(VoiceTest, ARecordingIsAnnouncedUploadedPieceByPieceAndPlayedBack) {
