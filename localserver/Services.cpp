@@ -8,6 +8,7 @@
 #include "localserver/hall/PromoterService.h"
 #include "localserver/hall/ShopService.h"
 #include "localserver/hall/WebService.h"
+#include "localserver/records/RecordsService.h"
 #include "localserver/room/RoomService.h"
 #include "localserver/talk/ChatService.h"
 #include "localserver/talk/VoiceService.h"
@@ -25,6 +26,7 @@ void addAllServices(Server& server) {
     server.add<RoomService>();
     server.add<ChatService>();
     server.add<VoiceService>();
+    server.add<RecordsService>();
 }
 
 }  // namespace localserver

@@ -2,6 +2,7 @@
 
 #include "account/DownloadFileInfoManager.h"
 #include "account/user/CUserInfoManager.h"
+#include "app/JNIDataHelper.h"
 #include "app/ZJHGLobalData.h"
 #include "engine/Engine.h"
 
@@ -10,6 +11,7 @@ using namespace engine;
 namespace {
 
 constexpr int kTableFaceSet = 1;
+constexpr int kShareToChat = 0;
 
 Sprite* savedPictureOr(const std::string& savedFile, const std::string& fallback) {
     Sprite* saved = ZJHGLobalData::getSpriteFromWriteablePath(savedFile);
@@ -58,4 +60,10 @@ Sprite* headPicture(int userId, int sex, float side) {
     const Size size = face->size();
     if (size.width > 0 && size.height > 0) face->setScale(side / size.width, side / size.height);
     return face;
+}
+
+void ShareScreenToFriend() {
+    Director::instance().captureScreen("hzscreenshot.png", [](bool saved, const std::string& path) {
+        if (saved) JNIDataHelper::SendCaptureScreenRequest(path, kShareToChat);
+    });
 }

@@ -22,6 +22,9 @@ std::string GetTouxiang(int sex);
 /// A player's downloaded picture, or else the default one, scaled to a square.
 engine::Sprite* headPicture(int userId, int sex, float side);
 
+/// Captures the screen and hands the picture to the platform's share.
+void ShareScreenToFriend();
+
 /// The map's value for the key, or an empty one.
 template <class Value>
 Value valueOrEmpty(const std::map<int, Value>& map, int key) {

@@ -3,6 +3,7 @@
 #include "app/BackGroundSoundUtils.h"
 #include "engine/Engine.h"
 #include "mahjong/logic/Tiles.h"
+#include "mahjong/model/MJNetChairInfo.h"
 #include "table/TableLayering.h"
 
 using namespace engine;
@@ -64,6 +65,18 @@ ActionPtr PlayChuPaiManSound(int tile) {
 
 ActionPtr PlayChuPaiWomanSound(int tile) {
     return nameTile(0, tile);
+}
+
+ActionPtr clickSound() {
+    return PlayGameSoundByName("music/majiang/common/audio_card_click.mp3");
+}
+
+ActionPtr discardSound() {
+    return PlayGameSoundByName("music/majiang/common/audio_card_out.mp3");
+}
+
+ActionPtr nameDiscard(const MJNetChairInfo& seat, int tile) {
+    return seat.getSex() ? PlayChuPaiManSound(tile) : PlayChuPaiWomanSound(tile);
 }
 
 std::vector<std::string> frames(const char* pattern, int first, int last) {

@@ -6,6 +6,8 @@
 #include "engine/actions/Actions.h"
 #include "mahjong/view/MJNetTablePersonPukePai.h"
 
+class MJNetChairInfo;
+
 /// One spoken call, as `BackGroundSoundUtils::playChupaiSound` takes it.
 struct soundRef {
     int sex = 0;  ///< 1 for a man.
@@ -36,6 +38,11 @@ ActionPtr PlayGameSoundByName(std::string name);
 /// Names a discarded ("chupai") tile in a man's or a woman's voice.
 ActionPtr PlayChuPaiManSound(int tile);
 ActionPtr PlayChuPaiWomanSound(int tile);
+/// The same in the voice of the seat's player.
+ActionPtr nameDiscard(const MJNetChairInfo& seat, int tile);
+/// A tile is picked up, and put down.
+ActionPtr clickSound();
+ActionPtr discardSound();
 
 /// The pictures that a pattern with one %d names for the numbers `first` to `last`.
 std::vector<std::string> frames(const char* pattern, int first, int last);

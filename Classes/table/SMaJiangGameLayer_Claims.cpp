@@ -15,7 +15,6 @@ using Sound = BackGroundSoundUtils;
 using Meld = MJInsideOnShouPukeData;
 using steps::Tile;
 
-constexpr int kChowType = 1;
 constexpr int kFlowerGroupType = 11;
 
 /// How one tile of a meld slides into its row, from the seat's action centre.
@@ -56,7 +55,7 @@ void SMaJiangGameLayer::On_Client_PengPai_Action(const CMD_MJ_GAME_Client_PengPa
 }
 
 void SMaJiangGameLayer::On_Client_Eat_Action(const CMD_MJ_GAME_Client_Eat_Action_Response& record) {
-    playMeld({kChowType, Sound::kCallChow, call_effects::kChow, kThreeSlides, &Self::FD_Eat_Action_End}, record.claim,
+    playMeld({Meld::kChow, Sound::kCallChow, call_effects::kChow, kThreeSlides, &Self::FD_Eat_Action_End}, record.claim,
              record.tiles);
 }
 

@@ -19,18 +19,6 @@ constexpr double kTurnPause = 0.6;
 constexpr double kDiscardCardSeconds = 0.8;
 constexpr int kSeveralDiscardsStep = 120;
 
-ActionPtr clickSound() {
-    return steps::PlayGameSoundByName("music/majiang/common/audio_card_click.mp3");
-}
-
-ActionPtr discardSound() {
-    return steps::PlayGameSoundByName("music/majiang/common/audio_card_out.mp3");
-}
-
-ActionPtr nameDiscard(const MJNetChairInfo& seat, int tile) {
-    return seat.getSex() ? steps::PlayChuPaiManSound(tile) : steps::PlayChuPaiWomanSound(tile);
-}
-
 /// Adds the tile to the seat's discards, and returns its flight there from just above `from`.
 ActionPtr throwTile(Node& scene, MJNetChairInfo& seat, int tile, Vec2 from) {
     auto flying = steps::addHiddenTile(scene, tile, Tile::kLying, from + Vec2{0, 40}, table_z::kTile);
@@ -63,7 +51,7 @@ void SMaJiangGameLayer::On_System_Fapai(int chair, bool own, int tile) {
     runAction(act::sequence({
         act::delay(kTurnPause),
         steps::flyTo(std::move(drawn), seat->GetNewAddSystemDipaiDisplayPos()),
-        clickSound(),
+        steps::clickSound(),
         step(&Self::AdjuestInHandMjPuke, chair),
         step(own ? &Self::FD_System_Fapai_End : &Self::FD_Fapai_ToOther_End),
     }));
@@ -77,7 +65,7 @@ void SMaJiangGameLayer::On_MJ_GAME_PLAY_Xitong_Fapai_DuozhangPai_Self(
     seat->SetHasNeedDachuMJPuke(true);
     runAction(act::sequence({
         act::delay(kTurnPause),
-        clickSound(),
+        steps::clickSound(),
         step(&Self::AdjuestInHandMjPuke, record.chair),
         step(&Self::FD_System_Fapai_End),
     }));
@@ -119,8 +107,8 @@ bool SMaJiangGameLayer::RealyPlayChupaiDapai_Animate(int chair, int tile) {
         steps::Delete_PukeInfo(std::move(held)),
         throwTile(*this, *seat, tile, from),
         steps::show(card),
-        nameDiscard(*seat, tile),
-        discardSound(),
+        steps::nameDiscard(*seat, tile),
+        steps::discardSound(),
         step(&Self::AdjuestChairOutsidePuke, chair),
         step(&Self::FD_Dapai_Chupai_End, chair),
         act::delay(kDiscardCardSeconds),
@@ -171,11 +159,11 @@ void SMaJiangGameLayer::On_Client_Mul_Duozhang_Dapai_Chupai(MJNetChairInfo& seat
     runAction(act::sequence({
         act::spawn(takeFromHand),
         act::spawn(flights),
-        clickSound(),
-        discardSound(),
+        steps::clickSound(),
+        steps::discardSound(),
         step(&Self::AdjuestChairOutsidePuke, seat.GetChairID()),
         step(&Self::FD_Mul_Duozhang_Dapai_Chupai_End, seat.GetChairID()),
-        nameDiscard(seat, tiles.back()),
+        steps::nameDiscard(seat, tiles.back()),
         act::spawn(showCards),
         act::delay(kDiscardCardSeconds),
         step(&Self::FD_Client_Current_Chair_Change_Msg_End),

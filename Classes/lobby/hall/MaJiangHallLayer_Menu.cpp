@@ -4,6 +4,7 @@
 #include "createroom/ChaoShanCreateRoomLayer.h"
 #include "engine/Engine.h"
 #include "lobby/hall/MaJiangHallLayer.h"
+#include "lobby/records/SRMJZhanjiLayer.h"
 #include "lobby/keypads/MJShuruTuiguangYuanIdLayer.h"
 #include "lobby/keypads/majiangJoinRoomLayer.h"
 #include "lobby/popups/MJFankuiLayer.h"
@@ -50,7 +51,7 @@ void MaJiangHallLayer::onMenuJoinRoom() {
 }
 
 void MaJiangHallLayer::onMenuZhangJi() {
-    // TODO(wire): Director::instance().replaceScene(SRMJZhanjiLayer::scence());
+    Director::instance().replaceScene(SRMJZhanjiLayer::scence());
 }
 
 void MaJiangHallLayer::onMenuYaoqingMa() {

@@ -7,6 +7,7 @@ struct MJ_Game_InsideOnShouPukeData;
 
 /// One exposed meld of a seat, or one group of flower tiles set aside.
 struct MJInsideOnShouPukeData {
+    static constexpr int kChow = 1;
     static constexpr int kPung = 2;
     static constexpr int kKong = 3;
     static constexpr int kFourWindsKong = 6;

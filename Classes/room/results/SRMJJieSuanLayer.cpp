@@ -1,6 +1,5 @@
 #include "room/results/SRMJJieSuanLayer.h"
 
-#include "app/JNIDataHelper.h"
 #include "app/VisibleRect.h"
 #include "engine/Engine.h"
 #include "room/DialogParts.h"
@@ -14,7 +13,6 @@ constexpr float kSmallerButton = 0.95f;
 constexpr float kNicknameWidth = 150;
 constexpr Color kIdColor{255, 212, 31};
 constexpr Color kTotalCaptionColor{255, 230, 131};
-constexpr int kShareToChat = 0;
 
 }  // namespace
 
@@ -94,9 +92,7 @@ Vec2 SRMJJieSuanLayer::getChairFrameTopPosition(int frame, int frameCount) {
 }
 
 void SRMJJieSuanLayer::onMenuShare() {
-    Director::instance().captureScreen("hzscreenshot.png", [](bool saved, const std::string& path) {
-        if (saved) JNIDataHelper::SendCaptureScreenRequest(path, kShareToChat);
-    });
+    ShareScreenToFriend();
 }
 
 void SRMJJieSuanLayer::onMenuBackToHall() {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "lobby/records/HistoryRecords.h"
+#include "net/INetWorkEventSink.h"
+
+namespace engine {
+class Node;
+}
+
+/// The network side of a screen that shows past play: it hears the room service alone, and the screen asks for its
+/// data again on every link, because a request made while the connection is down is refused.
+class HistoryClient : public INetWorkEventSink {
+public:
+    int OnNetWorkEvent(const NetWorkEventData& event) final;
+
+protected:
+    ~HistoryClient() = default;
+
+    /// Connects the room service unless it is up, and starts listening.
+    void connect();
+    /// For the screen that is a scene: delivers everybody's network events while it runs.
+    static void schedulePump(engine::Node& screen);
+
+    /// Sends a query in the logged-in player's name.
+    template <class Query>
+    static void ask(Query query) {
+        query.userId = ownUserId();
+        send(Query::kCommand, bytesOf(query));
+    }
+    static uint32_t ownUserId();
+
+    virtual void OnTCPLinkEvent() = 0;
+    virtual void OnTCPReadEvent(const NetWorkEventData& event) = 0;
+    virtual void OnTCPCloseEvent() {}
+
+private:
+    static void send(CMD_Command command, ByteView payload);
+};

@@ -1,0 +1,22 @@
+#include "lobby/records/HistoryTexts.h"
+
+#include "engine/platform/Format.h"
+#include "room/DialogParts.h"
+
+std::string momentText(PlayMoment moment) {
+    const auto [date, time] = moment;
+    return engine::format("%d-%02d-%02d %02d:%02d:%02d", date / 10000, date % 10000 / 100, date % 100, time / 10000,
+                          time % 10000 / 100, time % 100);
+}
+
+std::string roomNumberText(const PastRoom& room) {
+    return "房间号: " + room.RoomNumber.str();
+}
+
+engine::Label* columnLabel(const std::string& text, float fontSize, engine::Color color) {
+    constexpr float kColumnWidth = 146;
+    constexpr float kSmallestScale = 0.7f;
+    auto* label = engine::make<engine::Label>(text, fontSize, color);
+    label->setMaxWidth(kColumnWidth / kSmallestScale);
+    return shrunkToFit(label, kColumnWidth);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/Label.h"
+#include "lobby/records/HistoryRecords.h"
+
+/// "2024-03-09 09:30:05"
+std::string momentText(PlayMoment moment);
+std::string roomNumberText(const PastRoom& room);
+
+/// A name or a number that keeps to a player's column: a long one shrinks a little, and is then cut short.
+engine::Label* columnLabel(const std::string& text, float fontSize, engine::Color color);

@@ -1,0 +1,171 @@
+#include "lobby/replay/HuiFangMJTable.h"
+#include "lobby/replay/HuifangMJPlayResultLayer.h"
+#include "tests/lobby/HistoryPackets.h"
+#include "tests/support/HeardSounds.h"
+#include "tests/support/SignedInTest.h"
+
+using namespace engine;
+using namespace history_packets;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+enum { kDiscard = 1, kPung, kChow, kKong, kDraw, kWin, kUnseen, kBirds, kEnd = 111 };
+
+class ReplayTest : public SignedInTest {
+protected:
+    static Payload move(int chair, int action, int tile = 0, int fromChair = 0, int second = 0, int third = 0) {
+        return history_packets::step(chair, action, tile, fromChair, second, third);
+    }
+
+    /// Pushes the replay over an empty scene.
+    void open() {
+        connectRoomService();
+        show(make<Layer>());
+        Director::instance().pushScene(
+            HuifangMJPlayResultLayer::scence(*readRecord<PastRoom>(roomRecord), *readRecord<PastHand>(handRecord)));
+        step(1.1);
+    }
+
+    void sendHand(const std::vector<Payload>& moves) {
+        roomService.send({55, 811}, header);
+        for (const Payload& payload : moves) roomService.send({55, 823}, payload);
+        roomService.send({55, 835});
+        step(0.2);
+    }
+
+    void forward(int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            tap(shownPicture(kForward));
+            step(0.95);
+        }
+    }
+
+    const HuiFangMJTable& table() { return *shown<HuifangMJPlayResultLayer>()->table(); }
+    MJNetChairInfo& seat(int chair) { return *table().GetChairInfoById(chair); }
+
+    Payload roomRecord = room(1, "654321", {{7, 0, "七"}, {9, 0, "旁观"}, {kUserId, 0, kNickname}, {8, 0, "八"}});
+    Payload handRecord = hand(501, 3, {{8, 0}, {kUserId, 0}, {7, 0}});
+    Payload header = Payload(444)
+                         .i32s(116, {231, 0, 111, -1, 112, 451})
+                         .i32s(196, {113, 114, 211, 221, 311, 312, 313, 314, 452, 453, 454})
+                         .i32s(276, {391})
+                         .i32(276 + 4 * 14, 392)
+                         .i32s(356, {471});
+};
+
+TEST_F(ReplayTest, SeatsTheHandsPlayersFromTheOpenersChair) {
+    open();
+    EXPECT_THAT(roomService.received({55, 791}), ElementsAre(Payload::words({kUserId, 501})));
+    EXPECT_TRUE(showsText("房间号: 654321") && showsText("第3局"));
+    sendHand({});
+
+    EXPECT_FALSE(shownPicture(kSpinner));
+    EXPECT_FALSE(table().GetChairInfoById(3));
+    EXPECT_TRUE(seat(1).ISelf());
+    EXPECT_EQ(seat(0).GetRealIndex(), screen_slot::kLeft);
+    // The room's entry for somebody who is not in the hand names nobody, and its fourth entry counts.
+    EXPECT_EQ(seat(0).getNickName(), "八");
+    EXPECT_FALSE(showsText("旁观"));
+    EXPECT_THAT(seat(0).GetInHandPukeValueList(), ElementsAre(111, 112, 231, 451));
+    EXPECT_THAT(seat(2).GetInHandPukeValueList(), ElementsAre(391));
+}
+
+TEST_F(ReplayTest, AnyUserCountSeatsAtMostFour) {
+    for (const auto& [count, seats] : {std::pair{1000, 4}, {1, 1}, {0, 0}, {INT32_MIN, 0}}) {
+        handRecord = hand(501, 3, {{5, 0}, {6, 0}, {7, 0}, {8, 0}}).i32(12, count);
+        open();
+        sendHand({move(0, kDraw, 191)});
+        forward();
+        EXPECT_EQ(all<MJNetHouseChairLayer>().size(), seats);
+        EXPECT_EQ(table().GetUserSelfChairIndex(), 0);
+    }
+}
+
+TEST_F(ReplayTest, BackWorksWhileTheServiceStaysSilent) {
+    open();
+    forward();
+    EXPECT_TRUE(shownPicture(kSpinner));
+    tap(shownPicture(kLeaveReplay));
+    EXPECT_FALSE(shown<HuifangMJPlayResultLayer>());
+}
+
+TEST_F(ReplayTest, ClaimsMoveTheirTilesIntoMelds) {
+    open();
+    sendHand({move(0, kDiscard, 231), move(1, kChow, 231, 0, 221, 211), move(0, kDiscard, 111),
+              move(1, kPung, 111, 0, 113, 114), move(1, kKong, 312, 1), move(0, kDiscard, 451), move(1, kKong, 451, 0),
+              move(1, kDraw, 112), move(1, kKong, 112, 1)});
+    HeardSounds sounds;
+    forward();
+    EXPECT_THAT(seat(0).discards(), ElementsAre(231));
+    EXPECT_THAT(sounds.names, ElementsAre("music/majiang/common/audio_card_click.mp3", testing::_,
+                                          "music/majiang/common/audio_card_out.mp3"));
+    EXPECT_TRUE(shownPicture("youxichang/ui_ysc_floor_2.png"));
+    forward(8);
+
+    using Meld = std::tuple<int, int, std::vector<int>>;
+    std::vector<Meld> melds;
+    for (const auto& meld : seat(1).melds()) melds.emplace_back(meld.type, meld.concealed, meld.tiles);
+    EXPECT_THAT(melds, ElementsAre(Meld{1, 0, {211, 221, 231}}, Meld{3, 2, {111, 112, 113, 114}},
+                                   Meld{3, 1, {311, 312, 313, 314}}, Meld{3, 3, {451, 452, 453, 454}}));
+    EXPECT_THAT(seat(1).GetInHandPukeValueList(), IsEmpty());
+    EXPECT_THAT(seat(0).discards(), IsEmpty());
+    EXPECT_FALSE(shownPicture("youxichang/menu/ui_gang.png"));
+}
+
+TEST_F(ReplayTest, UnseenStepsCostNothingAndBadOnesOneTap) {
+    open();
+    sendHand({move(0, kUnseen), move(0, kUnseen), move(0, kDiscard, 111), move(3, kDiscard, 471),
+              move(1, kPung, 111, -1, 113, 114), move(0, 99), move(0, kDiscard, 451).resize(43),
+              move(2, kDiscard, INT32_MIN), move(0, kDiscard, 112)});
+    tap(shownPicture(kForward));
+    forward();  // Too early: the discard is still on its way.
+    forward(4);
+    EXPECT_THAT(seat(0).discards(), ElementsAre(111));
+    EXPECT_THAT(seat(1).melds(), IsEmpty());
+    forward(2);
+    EXPECT_THAT(seat(0).discards(), ElementsAre(111, 112));
+}
+
+TEST_F(ReplayTest, AutomaticPlayTakesAStepASecondAndGoesOnAfterANewLink) {
+    const std::vector moves{move(0, kDiscard, 111), move(0, kDiscard, 112), move(0, kDiscard, 231)};
+    open();
+    tap(shownPicture(kPlay));
+    sendHand(moves);
+    tap(shownPicture(kForward));
+    EXPECT_THAT(seat(0).discards(), IsEmpty());
+    step(2.2);
+    tap(shownPicture(kPause));
+    roomService.cut();
+    step(3);
+    EXPECT_THAT(seat(0).discards(), ElementsAre(111, 112));
+
+    connectRoomService();
+    sendHand(moves);
+    forward();
+    EXPECT_THAT(seat(0).discards(), ElementsAre(111, 112, 231));
+}
+
+TEST_F(ReplayTest, ShowsTheWinTheBirdsAndTheEnd) {
+    header.i32s(36, {191, 0, 291, 461}).i32s(76, {-1, 461, 462});
+    open();
+    sendHand({move(1, kWin), move(0, kBirds), move(0, kEnd), move(1, kDiscard, 113)});
+    tap(shownPicture(kForward));
+    EXPECT_THAT(placesOfPicture("youxichang/menu/ui_hu.png"), ElementsAre(Vec2{640, 120}));
+    step(0.95);
+    forward();
+    EXPECT_THAT(placesOfPicture("youxichang/pai/zm_wan_9.png"), ElementsAre(Vec2{580, 400}));
+    EXPECT_THAT(placesOfPicture("imges/majinag/zhuaNiao/ui_zhuaniao_2.png"), ElementsAre(Vec2{820, 400}));
+    forward();
+    EXPECT_TRUE(showsText("游戏回放结束!"));
+    EXPECT_FALSE(shownPicture("youxichang/pai/zm_wan_9.png"));
+
+    // Leaving in the middle of an animation is harmless.
+    tap(shownPicture(kForward));
+    tap(shownPicture(kLeaveReplay));
+    step(1);
+    EXPECT_FALSE(shown<HuifangMJPlayResultLayer>());
+}
+
+}  // namespace
