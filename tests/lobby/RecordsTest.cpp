@@ -50,8 +50,8 @@ TEST_F(RecordsTest, AsksOnceConnectedAndListsTheRoomsAsTheyCame) {
     sendRooms({room(9, "654321", players).i32(88, 99), room(8, "999999", players).resize(331),
                room(7, "200200", {players[2], players[0]}), room(6, "100100", players).i32(88, -1)});
     EXPECT_FALSE(showsText("暂时没有战绩数据,快去和好友一起玩吧"));
-    EXPECT_THAT(texts(row(1)), ElementsAre("2", "房间号: 200200", "用户名：", "积    分：", "对战时间: 2024-03-09 09:30:05",
-                                           "阿珍", "-24", kNickname, "36"));
+    EXPECT_THAT(texts(row(1)), ElementsAre("2", "房间号: 200200", "用户名：", "积    分：",
+                                           "对战时间: 2024-03-09 09:30:05", "阿珍", "-24", kNickname, "36"));
     EXPECT_EQ(texts(row(0)).size(), 5 + 2 * 4);
     EXPECT_EQ(texts(row(2)).size(), 5);
     screenshot("records_full");
@@ -82,7 +82,7 @@ TEST_F(RecordsTest, RowsOfAListThatIsBeingSentAgainAreBlankAndDead) {
     drag({700, 100}, {700, 600});
     step(2);
     EXPECT_THAT(texts(shown<TableView>()->cellUnder({700, 100})), ElementsAre("用户名：", "积    分："));
-    tap({700, 100});
+    tap(Vec2{700, 100});
     EXPECT_FALSE(shown<SRMJZhanjiCellLayer>());
 }
 
@@ -132,7 +132,7 @@ TEST_F(RecordsTest, HandsCanBeSharedAndLeftAfterTheConnectionFailed) {
 
     tap(shownPicture("imges/majinag/replay/ui_zhanji_5.png"));
     frame();
-    EXPECT_EQ(java.callsTo("SendCaptureScreenRequest").size(), 1);
+    EXPECT_EQ(java.callsTo("JNIShareImageWXRequest").size(), 1);
 
     tap(shownPicture("imges/majinag/replay/ui_cj_back_1.png"));
     EXPECT_FALSE(shown<SRMJZhanjiCellLayer>());

@@ -18,6 +18,9 @@ Tiles wordsAt(const Payload& payload, size_t offset, int count) {
 RoomPlayer::RoomPlayer(Server& server, const std::string& nickname, const std::string& account)
     : WireClient(server, Port::Room), user(logOnAs(nickname, account)), service_(server.service<RoomService>()) {}
 
+RoomPlayer::RoomPlayer(Server& server, User& knownUser)
+    : WireClient(server, Port::Room), user(logOnAs(knownUser)), service_(server.service<RoomService>()) {}
+
 void RoomPlayer::request(CMD_Command command, const Payload& payload) {
     send(command, payload);
     packets();

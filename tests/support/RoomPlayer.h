@@ -23,6 +23,8 @@ public:
     };
 
     RoomPlayer(localserver::Server& server, const std::string& nickname, const std::string& account = "");
+    /// Takes over from the client on which that user is logged in.
+    RoomPlayer(localserver::Server& server, localserver::User& knownUser);
 
     /// `options` are the first of the 13 values.
     void create(const std::vector<int64_t>& options);

@@ -32,6 +32,10 @@ User& WireClient::logOnAs(const std::string& nickname, const std::string& accoun
     User& user = server_.users().findOrAdd(account.empty() ? "test:" + nickname : account);
     user.nickname = nickname;
     if (user.password.empty()) user.password = randomSecret(16);
+    return logOnAs(user);
+}
+
+User& WireClient::logOnAs(User& user) {
     CMD_Jiumo_Logon logon;
     logon.userId = user.id;
     logon.password.assign(user.password);

@@ -13,6 +13,7 @@ public:
     /// Logs on to the room or voice service as a user of that name, who is made when new. The account is the
     /// user's key in the server's store; the nickname gives one when it is left out.
     localserver::User& logOnAs(const std::string& nickname, const std::string& account = "");
+    localserver::User& logOnAs(localserver::User& user);
     /// False once the server has closed it.
     bool isConnected();
 

@@ -141,7 +141,7 @@ void SRMJZhanjiCellLayer::tableHallCellAtIndex(TableCell& cell, int index) const
     for (int chair = 0; uint32_t userId : hand->userIds()) {
         pointsByColumn[GetShowUserId_ChairId(userId)] = hand->Shuying[chair++];
     }
-    for (const auto [column, points] : pointsByColumn) {
+    for (const auto& [column, points] : pointsByColumn) {
         if (column < 0) continue;
         add(columnLabel(std::to_string(points), kFontSize, kRowColor), kPointsX[column], kFirstPointsTag + column);
     }

@@ -35,7 +35,7 @@ def room_card_row(w, h):
         + rect(0, 0, w, 60, linear(RED.base, RED.dark)) + rect(0, 59, w, 3, GOLD_RIM)
         + cloud(w - 20, 44, 90, RED.light, RED.edge, True, 0.3)
         + rect(0, 126, w, 70, BLACK, opacity=0.22) + at(20, 124, divider(w - 40, GOLD.base), opacity=0.45)
-        + "".join(rect(x, 74, 1.5, 106, GOLD.base, opacity=0.25) for x in (349, 574, 800))
+        + "".join(rect(x, 74, 1.5, 106, GOLD.base, opacity=0.25) for x in (344, 566, 789))
     )
     medal = rect(37, 9, 76, 46, GOLD_RIM, 23, stroke=GOLD.edge) + rect(40, 12, 70, 40, linear(RED.edge, RED.dark), 20)
     return (blur(rect(4, 7, w - 8, h - 10, BLACK, 16, opacity=0.45), 2)
@@ -45,7 +45,7 @@ def room_card_row(w, h):
 
 picture("record/ledger.png", 1280, 700, panel(1280, 700, "我的战绩"))
 picture("record/scroll.png", 170, 560, hanging_scroll(170, 560))
-picture("record/ui_record_floor_2.png", 1030, 200, room_card_row(1030, 200))
+picture("record/ui_record_floor_2.png", 1016, 200, room_card_row(1016, 200))
 
 # The hands
 
@@ -53,7 +53,7 @@ picture("record/ui_record_floor_2.png", 1030, 200, room_card_row(1030, 200))
 def hands_frame(w, h):
     """Paper with a gold band for the column names and a mount for the rows."""
     band = rect(46, 68, 1010, 44, linear(GOLD.light, (0.6, GOLD.base), "#e5a93c"), 10, stroke=GOLD.dark, stroke_width=1.5)
-    return (panel(w, h) + band + fret(48, 121, w - 96, 10, PAPER.edge, 0.6)
+    return (panel(w, h - 34) + band + fret(48, 121, w - 96, 10, PAPER.edge, 0.6)
             + rect(41, 137, w - 82, 446, GOLD_RIM, 4, stroke=GOLD.edge))
 
 
