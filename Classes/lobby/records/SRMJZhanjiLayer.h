@@ -46,6 +46,8 @@ private:
     void cellTouched(engine::TableCell& cell) override;
     void MyTableCellTouched(engine::TableView&, engine::TableCell& cell, engine::Vec2) override;
     void OnTouch_PT_Log(const std::string& text, engine::Vec2 point) override;
+    /// Nothing calls it.
+    void MyTableCellTouched2(engine::TableView&, engine::TableCell&, std::span<const engine::Vec2, 4>) {}
 
     MyTableView* table_ = nullptr;
     engine::Layer* waitingLayer_ = nullptr;

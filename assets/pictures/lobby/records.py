@@ -54,7 +54,7 @@ def hands_frame(w, h):
     """Paper with a gold band for the column names and a mount for the rows."""
     band = rect(46, 68, 1010, 44, linear(GOLD.light, (0.6, GOLD.base), "#e5a93c"), 10, stroke=GOLD.dark, stroke_width=1.5)
     return (panel(w, h - 34) + band + fret(48, 121, w - 96, 10, PAPER.edge, 0.6)
-            + rect(41, 137, w - 82, 446, GOLD_RIM, 4, stroke=GOLD.edge))
+            + rect(41, 137, w - 82, 446, GOLD_RIM, 4, stroke=GOLD.edge) + rect(44, 140, w - 88, 440, "#caebff"))
 
 
 picture("dating/ui_bg_cj_2.png", SCREEN_WIDTH, 76, bar(SCREEN_WIDTH, 76))
