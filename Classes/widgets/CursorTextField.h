@@ -10,6 +10,9 @@ public:
                                                      const std::string& fontName, float fontSize);
     CursorTextField(engine::Node* parent, const std::string& placeholder, const std::string& fontName, float fontSize);
 
+    /// The label's own box, whatever the input width.
+    bool isInTextField(const engine::Touch& touch) const override { return covers(touch.location); }
+
 private:
     size_t measure(const std::string& text) const override;
 };

@@ -91,7 +91,7 @@ void CursorTextFieldBase::deleteBackward() {
     showEnd();
 }
 
-void CursorTextFieldBase::showEnd() {
+std::string CursorTextFieldBase::fittingEnd() const {
     auto first = input_.end();
     while (first != input_.begin()) {
         auto earlier = first;
@@ -99,7 +99,13 @@ void CursorTextFieldBase::showEnd() {
         if (first != input_.end() && widthOf({earlier, input_.end()}) > inputWidth_) break;
         first = earlier;
     }
-    show({first, input_.end()});
+    return {first, input_.end()};
+}
+
+void CursorTextFieldBase::showEnd() {
+    // Measured on the label, because one that wraps its lines in a box has room for all of a long text.
+    show(input_);
+    if (size().width > inputWidth_) show(fittingEnd());
 
     const Vec2 end = endOfText();
     cursor_->setPosition(toParent().apply({input_.empty() ? 0 : end.x, end.y}));

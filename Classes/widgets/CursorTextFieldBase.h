@@ -24,7 +24,7 @@ public:
 
     /// The input area, measured from the anchor point.
     engine::Rect getRect() const;
-    bool isInTextField(const engine::Touch& touch) const;
+    virtual bool isInTextField(const engine::Touch& touch) const;
 
     void setPosition(engine::Vec2 position) override;
     /// Puts the cursor `offset` points right of the field's position.
@@ -48,6 +48,8 @@ protected:
     void handleTouchEnd(const engine::Touch& touch);
 
 private:
+    /// The longest end of the text that is no wider than the field.
+    std::string fittingEnd() const;
     void showEnd();
 
     engine::RefPtr<engine::ColorLayer> cursor_;

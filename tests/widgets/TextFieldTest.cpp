@@ -57,6 +57,20 @@ TEST_F(TextFieldTest, BackspaceEditsWholeCharactersAndClosesTheDialogOnlyWithout
     EXPECT_FALSE(shown<ZFModelLayer>());
 }
 
+TEST_F(TextFieldTest, AFieldWithABoxShowsAllItsLinesAndEndsAtTheBox) {
+    auto* field = open(CursorTextField::textFieldWithPlaceHolder(dialog, "意见", Label::kRegular, 25));
+    field->setBox({300, 170});
+    field->setInputMaxLength(100);
+    const std::string longerThanTheInputWidth(40, 'm');
+    type(longerThanTheInputWidth);
+    EXPECT_EQ(field->text(), longerThanTheInputWidth);
+
+    tap(Vec2{730, 430});
+    EXPECT_TRUE(field->isAttached());
+    tap(Vec2{750, 360});
+    EXPECT_FALSE(field->isAttached());
+}
+
 TEST_F(TextFieldTest, EachLimitCountsInItsOwnUnit) {
     HCursorTextField* chat = openChatField();
     chat->setInputMaxLength(10);
