@@ -11,14 +11,6 @@ void HallEventSink::stopListening() {
     ZJHUserInfoLogicManager::GetInstance()->UnRegeistNetWorkEventSink(this);
 }
 
-void HallEventSink::schedulePump(engine::Node& screen, double firstDelay) {
-    screen.schedule("pump", CNetWorkOpUtils::kPumpInterval, &NetEventPool, firstDelay);
-}
-
-void HallEventSink::NetEventPool() {
-    CNetWorkOpUtils::GetInstance()->NetEventPoolMsg();
-}
-
 int HallEventSink::OnNetWorkEvent(const NetWorkEventData& event) {
     if (event.nServiceID != ZJHUserInfoLogicManager::GetInstance()->GetCurrentActiveGameHallTCPID()) return 0;
     if (event.nEventType == TCP_EVENT_LINK) OnTCPLinkEvent();

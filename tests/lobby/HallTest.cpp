@@ -1,5 +1,7 @@
 #include "account/DevuvMJManager.h"
+#include "app/JNIDataHelper.h"
 #include "app/ZJHGLobalData.h"
+#include "engine/platform/Files.h"
 #include "lobby/keypads/MJShuruTuiguangYuanIdLayer.h"
 #include "lobby/keypads/majiangJoinRoomLayer.h"
 #include "room/entry/CEMaJiangRoomLayer.h"
@@ -27,6 +29,21 @@ TEST_F(Hall, ShowsThePlayerAndAsksTheServerOnEveryArrival) {
     arrive(false, true);
     EXPECT_EQ(sounds.count("music/majiang/bgm1.mp3"), 1);
     EXPECT_EQ(hall.count({54, 1311}), 2u);
+}
+
+TEST_F(Hall, AHeadPictureThatArrivesLateReplacesTheDefaultFace) {
+    const std::string own = files::find("server/head_1.png"), other = files::find("server/head_2.png");
+    player().setHeadImage("http://host/own");
+    JNIDataHelper::On_AndroidNotifyDownloadFileResult("http://host/other", other, 1);
+    step(0.25);
+    EXPECT_TRUE(shownPicture("person/mal.png"));
+
+    JNIDataHelper::On_AndroidNotifyDownloadFileResult("http://host/own", own, 1);
+    step(0.25);
+    EXPECT_EQ(placesOfPicture(own), (std::vector<Vec2>{{88, 650}}));
+    EXPECT_FALSE(shownPicture("person/mal.png"));
+    tap(Vec2{88, 650});
+    EXPECT_EQ(all<ZFModelLayer>().size(), 1u);
 }
 
 TEST_F(Hall, TheTickerShowsTheNewestBroadcastFirstAndEachAsOftenAsItSays) {

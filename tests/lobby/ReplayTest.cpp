@@ -91,6 +91,17 @@ TEST_F(ReplayTest, BackWorksWhileTheServiceStaysSilent) {
     EXPECT_FALSE(shown<HuifangMJPlayResultLayer>());
 }
 
+TEST_F(ReplayTest, ALateAnswerForAnAbandonedReplayGivesWayToTheRightOne) {
+    open();
+    sendHand({move(0, kDiscard, 111)});
+    header = Payload(444).i32s(116, {291, 292});
+    sendHand({move(0, kDiscard, 292)});
+    forward();
+    EXPECT_THAT(seat(0).GetInHandPukeValueList(), ElementsAre(291));
+    EXPECT_THAT(seat(0).discards(), ElementsAre(292));
+    EXPECT_EQ(all<MJNetHouseChairLayer>().size(), 3);
+}
+
 TEST_F(ReplayTest, ClaimsMoveTheirTilesIntoMelds) {
     open();
     sendHand({move(0, kDiscard, 231), move(1, kChow, 231, 0, 221, 211), move(0, kDiscard, 111),

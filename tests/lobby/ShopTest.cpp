@@ -120,6 +120,21 @@ TEST_F(Shop, APaymentMadeWhileTheConnectionIsDownIsReportedWhenItIsBack) {
     EXPECT_THAT(hall.received(kPaid), ElementsAre(report(1)));
 }
 
+TEST_F(Shop, AReportThatFallsDueDuringALogoutDoesNotLogThePlayerOnAgain) {
+    orderSecondPack(1);
+    hall.cut();
+    step(1);
+    endPayment(1);
+    arrive();
+    step(8.3);  // Half a second before the hall's ten-second check.
+    tap("set");
+    hall.forgetPackets();
+    tap("btn_set_exit");
+    step(0.9);
+    EXPECT_FALSE(hall.hasClient());
+    EXPECT_THAT(hall.packets(), IsEmpty());
+}
+
 TEST_F(Shop, AnOrderStaysItsBuyersWhenSomebodyElseLogsIn) {
     orderSecondPack(1);
     tell({45, 267}, userRecord(200002));

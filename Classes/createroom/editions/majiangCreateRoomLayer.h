@@ -37,6 +37,8 @@ private:
     void initCreateGameLayer();
     void addRow(const RowDescription& description, engine::Node& menu);
     void onMenuConfirm();
+
+    // The option buttons, each of which chooses its own tag in its row.
     void onMenuJuShu(const Node& sender) { selectJushu(sender.tag()); }
     void onMenuManNum(const Node& sender) { selectManNum(sender.tag()); }
     void onMenuHupaiType(const Node& sender) { selectHupaiType(sender.tag()); }

@@ -78,7 +78,7 @@ void MaJiangHallLayer::initLayer() {
         if (Node* unwanted = layout->find(name)) unwanted->setVisible(false);
     }
     showPlayer(*layout);
-    addAvatar();
+    showAvatar();
     bindButtons(*layout);
     promoterButton_ = layout->require("Button_yaoqingma");
     promoterButton_->setVisible(false);
@@ -96,14 +96,20 @@ void MaJiangHallLayer::showPlayer(Node& layout) {
     RefreshMoney();
 }
 
-void MaJiangHallLayer::addAvatar() {
-    const Vec2 place{88, VisibleRect::top().y - 70};
+void MaJiangHallLayer::showAvatar() {
+    if (avatar_) avatar_->removeFromParent();
     const auto openCard = [this] { onMenuUserFace(); };
     if (UserIconSprite* avatar = makeDownloadedAvatar()) {
-        addChildAt(avatar, place, kAvatarZ)->setOnClickListener(openCard);
+        avatar->setOnClickListener(openCard);
+        avatar_ = avatar;
     } else {
-        addChildAt(imageButton(defaultFacePicture(), defaultFacePicture(), openCard), place, kAvatarZ);
+        avatar_ = imageButton(defaultFacePicture(), defaultFacePicture(), openCard);
     }
+    addChildAt(avatar_, {88, VisibleRect::top().y - 70}, kAvatarZ);
+}
+
+void MaJiangHallLayer::On_AndroidNotifyDownloadFileSuccess(const std::string& url, const std::string& /*path*/) {
+    if (url == lobbyPlayer().GetHeadImgURL()) showAvatar();
 }
 
 void MaJiangHallLayer::RefreshMoney() {

@@ -33,15 +33,15 @@ public:
     void On_Server_Response_TuiguanYuuan_Need_Input_Data() override;
     /// The ticker reads the broadcast store by itself.
     void OnRecvBroadcastMsg(bool, const std::string&) override {}
-    /// The avatar is chosen only when the hall is built.
-    void On_AndroidNotifyDownloadFileSuccess(const std::string&, const std::string&) override {}
+    /// A new player's head picture may still be on its way when the hall is built.
+    void On_AndroidNotifyDownloadFileSuccess(const std::string& url, const std::string& path) override;
 
 private:
     void onEnter() override;
 
     void initLayer();
     void showPlayer(engine::Node& layout);
-    void addAvatar();
+    void showAvatar();
     /// Shows the number of room cards.
     void RefreshMoney();
     void askForPromoterOnce();
@@ -79,6 +79,7 @@ private:
     void onMenuYaoqingMa();
     void onMenuUserFace();
 
+    engine::Node* avatar_ = nullptr;
     engine::Label* roomCardLabel_ = nullptr;
     engine::Node* promoterButton_ = nullptr;
     bool backKeyAllowed_ = true;

@@ -5,6 +5,7 @@
 #include "app/ZJHGLobalData.h"
 #include "engine/Engine.h"
 #include "lobby/LobbyPlayer.h"
+#include "lobby/NetworkPump.h"
 #include "net/HttpUtils.h"
 #include "net/PacketRoutes.h"
 #include "widgets/ZJHCommonLoadingDlg.h"

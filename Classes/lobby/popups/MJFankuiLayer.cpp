@@ -4,6 +4,7 @@
 #include "app/VisibleRect.h"
 #include "engine/Engine.h"
 #include "lobby/LobbyRecords.h"
+#include "lobby/NetworkPump.h"
 #include "room/DialogParts.h"
 #include "widgets/ZJHCommonLoadingDlg.h"
 

@@ -17,10 +17,6 @@ namespace {
 
 constexpr int kSpinnerZ = 60;
 
-int hallConnectionId() {
-    return ZJHUserInfoLogicManager::GetInstance()->GetCurrentActiveGameHallTCPID();
-}
-
 }  // namespace
 
 NewGameSettingLayer* NewGameSettingLayer::create() {
@@ -39,16 +35,16 @@ void NewGameSettingLayer::onMenuExitLogon() {
     log::debug(kLogTag, "Exit login");
     loggingOut_ = true;
     addChild(ZJHCommonLoadingDlg::node(), kSpinnerZ);
-    CNetWorkOpUtils::GetInstance()->CloseSocket(hallConnectionId());
+    // At once, or a payment report that falls due within the second would log this player on again.
+    CUserInfoManager::GetInstance()->ClearLoginInfo();
+    CNetWorkOpUtils::GetInstance()->CloseSocket(
+        ZJHUserInfoLogicManager::GetInstance()->GetCurrentActiveGameHallTCPID());
     CNetWorkOpUtils::GetInstance()->CloseSocket(DevuvMJManager::GetInstance()->GetCurDevuvGameSeviceID());
     scheduleOnce("logOut", 1, &FD_ExitLogou);
 }
 
 void NewGameSettingLayer::FD_ExitLogou() {
-    // A payment report that fell due meanwhile has made the hall log this player on again.
-    CNetWorkOpUtils* network = CNetWorkOpUtils::GetInstance();
-    if (network->IsTCPSOcketStatusConnected(hallConnectionId())) network->CloseSocket(hallConnectionId());
-
+    // Again, because the answer to a logon may have been waiting for the pump.
     CUserInfoManager::GetInstance()->ClearLoginInfo();
     DDZSelectTecentLoginManager::GetInstance()->Zhuxiao();
     DevuvMJManager::GetInstance()->SetCurrentInMJGameTable(false);

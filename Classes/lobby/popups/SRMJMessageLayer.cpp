@@ -4,6 +4,7 @@
 #include "app/ZJHGLobalData.h"
 #include "engine/Engine.h"
 #include "engine/ui/WebView.h"
+#include "lobby/NetworkPump.h"
 
 using namespace engine;
 

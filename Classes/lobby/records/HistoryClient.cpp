@@ -2,17 +2,12 @@
 
 #include "account/DevuvMJManager.h"
 #include "account/user/CUserInfoManager.h"
-#include "engine/scene/Node.h"
 #include "net/CNetWorkOpUtils.h"
 
 namespace {
 
 int roomServiceId() {
     return DevuvMJManager::GetInstance()->GetCurDevuvGameSeviceID();
-}
-
-void NetEventPool() {
-    CNetWorkOpUtils::GetInstance()->NetEventPoolMsg();
 }
 
 }  // namespace
@@ -28,10 +23,6 @@ int HistoryClient::OnNetWorkEvent(const NetWorkEventData& event) {
 void HistoryClient::connect() {
     DevuvMJManager::GetInstance()->EnsureConnectFindServer();
     CNetWorkOpUtils::GetInstance()->RegeistNetWorkEventSink(this);
-}
-
-void HistoryClient::schedulePump(engine::Node& screen) {
-    screen.schedule("NetEventPool", CNetWorkOpUtils::kPumpInterval, &NetEventPool, CNetWorkOpUtils::kFirstPumpDelay);
 }
 
 uint32_t HistoryClient::ownUserId() {

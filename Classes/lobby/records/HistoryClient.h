@@ -3,10 +3,6 @@
 #include "lobby/records/HistoryRecords.h"
 #include "net/INetWorkEventSink.h"
 
-namespace engine {
-class Node;
-}
-
 /// The network side of a screen that shows past play: it hears the room service alone, and the screen asks for its
 /// data again on every link, because a request made while the connection is down is refused.
 class HistoryClient : public INetWorkEventSink {
@@ -18,8 +14,6 @@ protected:
 
     /// Connects the room service unless it is up, and starts listening.
     void connect();
-    /// For the screen that is a scene: delivers everybody's network events while it runs.
-    static void schedulePump(engine::Node& screen);
 
     /// Sends a query in the logged-in player's name.
     template <class Query>

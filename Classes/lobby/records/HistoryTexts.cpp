@@ -10,7 +10,7 @@ std::string momentText(PlayMoment moment) {
 }
 
 std::string roomNumberText(const PastRoom& room) {
-    return "房间号: " + room.RoomNumber.str();
+    return engine::format("房间号: %s", room.RoomNumber.str().c_str());
 }
 
 engine::Label* columnLabel(const std::string& text, float fontSize, engine::Color color) {

@@ -4,6 +4,7 @@
 #include "app/SceneRoutes.h"
 #include "app/VisibleRect.h"
 #include "engine/Engine.h"
+#include "lobby/NetworkPump.h"
 #include "lobby/records/HistoryTexts.h"
 #include "lobby/records/SRMJZhanjiCellLayer.h"
 #include "net/PacketRoutes.h"

@@ -2,6 +2,7 @@
 
 #include "app/VisibleRect.h"
 #include "engine/Engine.h"
+#include "lobby/NetworkPump.h"
 #include "lobby/records/HistoryTexts.h"
 #include "lobby/replay/HuiFangMJTable.h"
 #include "net/PacketRoutes.h"
@@ -99,7 +100,8 @@ void HuifangMJPlayResultLayer::onHeader(const CMD_Jiumo_Huifang_Header& header) 
 }
 
 void HuifangMJPlayResultLayer::onEnd() {
-    if (!table_) InitLoadAllInfo();
+    // An answer does not name its hand, and an earlier one may have been for a replay that was left while it loaded.
+    if (nextStep_ == 0) InitLoadAllInfo();
     RemoveLoadingdlg();
 }
 
@@ -127,7 +129,7 @@ void HuifangMJPlayResultLayer::InitLoadAllInfo() {
         const auto seated = deal.chairByUser.find(player.UserId);
         if (seated != deal.chairByUser.end()) deal.nicknameByChair[seated->second] = player.NickName.str();
     }
-    table_ = std::make_unique<HuiFangMJTable>();
+    if (!table_) table_ = std::make_unique<HuiFangMJTable>();
     table_->SetInitData_H(std::move(deal));
     ReShowScneces();
 }

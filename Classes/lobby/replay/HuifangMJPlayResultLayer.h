@@ -114,7 +114,7 @@ private:
     size_t nextStep_ = 0;
     bool idle_ = true;
     bool autoPlay_ = false;
-    /// Never replaced, so that an animation may hold its seats.
+    /// Its seats stay from the first step on, so that an animation may hold them.
     std::unique_ptr<HuiFangMJTable> table_;
 
     engine::Node* board_ = nullptr;  ///< Holds the bird tiles.

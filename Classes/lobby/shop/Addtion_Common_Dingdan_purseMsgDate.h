@@ -21,8 +21,9 @@ struct Addtion_Common_Dingdan_purseMsgDate : IDingdan_purseMsgDate {
     std::string appId;
     std::string appKey;
     int productId = 0;
-    int idiamondcount = 0;  ///< The price number.
-    int ipricefen = 0;      ///< The price in hundredths of a yuan.
+    std::string shangpingname;  ///< The product's name.
+    int idiamondcount = 0;      ///< The price number.
+    int ipricefen = 0;          ///< The price in hundredths of a yuan.
     std::string sExtrOrderNo;
     std::string scpprivateinfo;  ///< Handed through to the payment.
     std::string notifyurl;

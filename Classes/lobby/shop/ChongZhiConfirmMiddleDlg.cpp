@@ -32,6 +32,7 @@ void ChongZhiConfirmMiddleDlg::StartAutoPay() {
     order.appId = Purchases::GetAppId();
     order.appKey = Purchases::GetAppKey();
     order.productId = kProductId;
+    order.shangpingname = Purchases::GetPurse_Tip_Price_Data(group_, item_);
     order.idiamondcount = Purchases::GetPurseTypePrice(group_, item_);
     order.ipricefen = kPriceInFen;
     addChild(PayMethod_SelectPay_PrePurse_PreDingdan_LoadingLayer::create(this), kWaitZ, kWaitTag)->InitData(order);
@@ -50,9 +51,9 @@ void ChongZhiConfirmMiddleDlg::OnResponseTradeMsg_AllAotuSelectPay_PrePurse_PreD
         .externalOrderNumber = order.sExtrOrderNo,
         .priceInFen = order.ipricefen,
         .privateInfo = order.scpprivateinfo,
-        .productName = Purchases::GetPurse_Tip_Price_Data(group_, item_),
-        .purseType = group_,
-        .subType = item_,
+        .productName = order.shangpingname,
+        .purseType = order.ipursetype,
+        .subType = order.isubtype,
     });
     leaveAfter(1);
 }

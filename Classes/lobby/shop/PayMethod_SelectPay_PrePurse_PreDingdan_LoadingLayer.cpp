@@ -4,6 +4,7 @@
 #include "app/VisibleRect.h"
 #include "app/ZJHGLobalData.h"
 #include "engine/Engine.h"
+#include "lobby/NetworkPump.h"
 #include "lobby/shop/ShangchengPurchaseManager.h"
 #include "lobby/shop/TradeRecords.h"
 #include "net/PacketRoutes.h"

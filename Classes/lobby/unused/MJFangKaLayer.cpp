@@ -6,6 +6,7 @@
 #include "engine/platform/Settings.h"
 #include "lobby/LobbyPlayer.h"
 #include "lobby/LobbyRecords.h"
+#include "lobby/NetworkPump.h"
 #include "room/DialogParts.h"
 
 using namespace engine;
