@@ -85,7 +85,7 @@ Surface paintLine(const Font& font, const std::string& text, int width, int heig
     } else {
         paste(*glyphs, *line, x, y);
     }
-    return resampled(*line, width, height);
+    return resampled(std::move(line), width, height);
 }
 
 }  // namespace

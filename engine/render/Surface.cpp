@@ -40,8 +40,13 @@ Surface adoptSurface(SDL_Surface* surface) {
 
 Surface resampled(SDL_Surface& source, int width, int height, const SDL_Rect* part) {
     const SDL_Rect area = part ? *part : SDL_Rect{0, 0, source.w, source.h};
-    Surface result = blankSurface(area.w, area.h);
-    paste(source, *result, -area.x, -area.y);
+    Surface copy = blankSurface(area.w, area.h);
+    paste(source, *copy, -area.x, -area.y);
+    return resampled(std::move(copy), width, height);
+}
+
+Surface resampled(Surface source, int width, int height) {
+    Surface result = std::move(source);
     width = std::max(width, 1);
     height = std::max(height, 1);
     if (result->w == width && result->h == height) return result;

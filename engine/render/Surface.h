@@ -22,6 +22,8 @@ Surface adoptSurface(SDL_Surface* surface);
 
 /// A part of the surface (all of it when null), smoothly scaled.
 Surface resampled(SDL_Surface& source, int width, int height, const SDL_Rect* part = nullptr);
+/// The same for a whole surface that is used up, which saves a copy of it.
+Surface resampled(Surface source, int width, int height);
 /// Replaces pixels of `target`, alpha included.
 void paste(SDL_Surface& source, SDL_Surface& target, int x, int y);
 /// Multiplies the target's alpha by that of a mask of the same size.
