@@ -1,12 +1,13 @@
 // Small packets over loopback, all the way to a sink: the rate, and whether it holds for ten times as many.
 
+#include "tests/support/Network.h"
+
 #include <cstdio>
 #include <thread>
 
 #include "localserver/core/Listener.h"
 #include "net/CNetWorkOpUtils.h"
 #include "net/Framing.h"
-#include "tests/support/Network.h"
 
 namespace {
 

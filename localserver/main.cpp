@@ -51,10 +51,11 @@ int main(int count, char** arguments) {
     options.seed = std::random_device()();
     for (int i = 1; i < count; i += 2) {
         if (i + 1 < count && parseOption(arguments[i], arguments[i + 1], options)) continue;
-        std::fprintf(stderr,
-                     "localserver: bad or missing value for %s\n"
-                     "usage: localserver [--address 127.x.y.z] [--http-port N] [--players 1-4] [--seed N] [--res DIR]\n",
-                     arguments[i]);
+        std::fprintf(
+            stderr,
+            "localserver: bad or missing value for %s\n"
+            "usage: localserver [--address 127.x.y.z] [--http-port N] [--players 1-4] [--seed N] [--res DIR]\n",
+            arguments[i]);
         return kBadArguments;
     }
     try {

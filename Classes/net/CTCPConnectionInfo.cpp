@@ -1,8 +1,8 @@
 #include "net/CTCPConnectionInfo.h"
 
+#include "app/DebugLog.h"
 #include "engine/platform/Log.h"
 #include "net/CNetWorkOpUtils.h"
-#include "app/DebugLog.h"
 
 using engine::Clock;
 

@@ -44,7 +44,8 @@ void XSocket::SetTCPSocketEventSink(ITCPEventSink* sink, int serviceId) {
 bool XSocket::Init(Receiver receiver, const std::string& host, uint16_t port,
                    const std::function<void()>& onConnected) {
     std::promise<void> linkReported;
-    std::unique_ptr<RecvThreadPara> thread(new RecvThreadPara{*this, std::move(receiver), linkReported.get_future(), {}});
+    std::unique_ptr<RecvThreadPara> thread(
+        new RecvThreadPara{*this, std::move(receiver), linkReported.get_future(), {}});
     std::future<void> ended = thread->ended.get_future();
     if (!Create(AF_INET, SOCK_STREAM, 0) || !Connect(host, port) || !create(ThreadFun, thread.get())) {
         shutDown();

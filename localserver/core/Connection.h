@@ -20,8 +20,9 @@ public:
     void send(CMD_Command command, ByteView payload = {});
     /// A record under its own command, followed by `tail`.
     template <class Record>
-    void send(const Record& record, ByteView tail = {})
-        requires requires { Record::kCommand; }
+    void send(const Record& record, ByteView tail = {}) requires requires {
+        Record::kCommand;
+    }
     {
         Bytes payload(tail.begin(), tail.end());
         if constexpr (!std::is_empty_v<Record>) {

@@ -26,7 +26,9 @@ struct Options {
     };
 
     /// The address of a path on the server's own web host.
-    std::string webUrl(const std::string& path) const { return "http://" + address + ":" + std::to_string(httpPort) + path; }
+    std::string webUrl(const std::string& path) const {
+        return "http://" + address + ":" + std::to_string(httpPort) + path;
+    }
 };
 
 }  // namespace localserver

@@ -1,7 +1,7 @@
 // The link to the room fails in mid-hand, and play goes on at the same table.
 
-#include "room/overlays/DuanxianChongLianLayer.h"
 #include "localserver/play/ComputerPlayer.h"
+#include "room/overlays/DuanxianChongLianLayer.h"
 #include "tests/game/WholeGameTest.h"
 #include "tests/support/BadNetwork.h"
 

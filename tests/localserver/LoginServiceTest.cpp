@@ -116,7 +116,8 @@ TEST_F(LoginServiceTest, AReportedHeadImageIsToldToLoggedOnPlayers) {
 TEST_F(LoginServiceTest, TheWebHostServesTheSecretAndPortraitsAndNoOtherFile) {
     httplib::Client web(testAddress(), server->options().httpPort);
     EXPECT_THAT(web.Get("/wx_sercret_key.json")->body, MatchesRegex(R"(\{"wx9e3a7c5d2b8e6a1f":"[0-9a-f]{32}"\})"));
-    EXPECT_EQ(web.Get("/head/3.png")->body, engine::files::read(server->options().resourceFolder + "/server/head_3.png"));
+    EXPECT_EQ(web.Get("/head/3.png")->body,
+              engine::files::read(server->options().resourceFolder + "/server/head_3.png"));
     EXPECT_THAT(web.Get("/head/" + std::string(8000, 'a') + ".png")->body, StartsWith("\x89PNG"));
     for (const char* path : {"/", "/server/head_3.png", "/head/../../../etc/passwd"}) {
         EXPECT_EQ(web.Get(path)->status, 404) << path;

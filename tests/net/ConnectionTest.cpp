@@ -78,8 +78,8 @@ TEST_F(ConnectionTest, SendsOnlyWhileConnectedAndOnlyWhatFits) {
     net.SendData(id, {1, 3}, Payload(4097));
     EXPECT_TRUE(net.SendData(id, {1, 4}));
 
-    ASSERT_THAT(server.packets(), ElementsAre(Field(&Packet::command, CMD_Command{1, 2}),
-                                              Field(&Packet::command, CMD_Command{1, 4})));
+    ASSERT_THAT(server.packets(),
+                ElementsAre(Field(&Packet::command, CMD_Command{1, 2}), Field(&Packet::command, CMD_Command{1, 4})));
     EXPECT_EQ(server.take({1, 2}), largest);
 
     net.CloseSocket(id);

@@ -177,7 +177,8 @@ TEST_F(HttpTest, DownloadsFromJavaWaitForThePumpAndAreFetchedAgainWhenTheirFileI
     std::filesystem::remove(path);
     downloads.CheckDownloadImgFile("url", 7);
     EXPECT_THAT(answers(), IsEmpty());
-    EXPECT_THAT(java.callsTo("JNIDownloadUserHeadImgFile"), ElementsAre(RecordingJava::Arguments{std::string("url"), 7}));
+    EXPECT_THAT(java.callsTo("JNIDownloadUserHeadImgFile"),
+                ElementsAre(RecordingJava::Arguments{std::string("url"), 7}));
     EXPECT_EQ(downloads.GetUrlSavedFilename("url"), "");
 }
 

@@ -104,7 +104,8 @@ TEST_F(SocketServiceTest, NothingOfAnOldConnectionFollowsItsShut) {
         service.CloseSocket();
     }
     std::string order = noted();
-    order.erase(std::unique(order.begin(), order.end(), [](char a, char b) { return a == 'R' && b == 'R'; }), order.end());
+    order.erase(std::unique(order.begin(), order.end(), [](char a, char b) { return a == 'R' && b == 'R'; }),
+                order.end());
     EXPECT_THAT(order, MatchesRegex("(LR?S){200}"));
 }
 

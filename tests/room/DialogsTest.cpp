@@ -176,7 +176,8 @@ TEST_F(Dialogs, ACanWinCardShowsWhatItsRuleSetCounts) {
 
 TEST_F(Dialogs, ThePlayerCardClosesBesideItOrAfterFiveSeconds) {
     const auto openCard = [this] {
-        open(GamePlayerDetailInfoLayer::create(100231), {430, 440})->SetInitInfo(0, 0, nicknames.at(2), "192.168.100.23");
+        open(GamePlayerDetailInfoLayer::create(100231), {430, 440})
+            ->SetInitInfo(0, 0, nicknames.at(2), "192.168.100.23");
     };
     openCard();
     screenshot("room_player_card");

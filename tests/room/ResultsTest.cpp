@@ -37,7 +37,8 @@ public:
         hand.birdHits = {{111, 1}, {451, 1}};
         hand.tiles[0].groups = {{{121, 131, 141, 171, 181, 221, 222, 261, 341, 351, 411, 412, 471}}};
         hand.tiles[1].groups = {{{421, 422, 423}, 0}, {{151, 152, 161, 231, 241, 251, 311, 312, 381, 391}}};
-        hand.tiles[2].groups = {{{461, 462, 463, 464}}, {{291, 292, 293}, 2}, {{122, 132, 142, 352, 361, 371, 182, 183}}};
+        hand.tiles[2].groups = {
+            {{461, 462, 463, 464}}, {{291, 292, 293}, 2}, {{122, 132, 142, 352, 361, 371, 182, 183}}};
         hand.tiles[3].groups = {{{112, 113, 191, 211, 232, 242, 281, 313, 321, 372, 431, 441, 442}}};
         hand.nicknames = nicknames;
         hand.scores = {{0, -8}, {1, -16}, {2, 24}};
@@ -56,8 +57,12 @@ public:
     SRMJJieSuanLayer* openSettlement(bool finished, const std::map<int, int>& scores) {
         std::map<int, SRMJJieSuanLayer::Totals> totals;
         for (const auto& [chair, score] : scores) {
-            totals[chair] = {.userId = 100230 + chair, .selfDrawnWins = chair, .wins = chair + 1,
-                             .concealedKongs = chair * 2, .exposedKongs = 3 - chair, .totalScore = score};
+            totals[chair] = {.userId = 100230 + chair,
+                             .selfDrawnWins = chair,
+                             .wins = chair + 1,
+                             .concealedKongs = chair * 2,
+                             .exposedKongs = 3 - chair,
+                             .totalScore = score};
         }
         auto* settlement = SRMJJieSuanLayer::create(&reports);
         settlement->initData(finished, 1, totals, nicknames, {{0, 1}, {3, 1}});
@@ -66,7 +71,8 @@ public:
 
     MJTimeOffLayer* openClosedRoom(int kind, const std::map<int, MJTimeOffLayer::Result>& results) {
         auto* list = MJTimeOffLayer::create(&reports, kind);
-        list->copyReadedGameUseridNicknameMapToSelf({{100231, "潮州小妹"}, {100232, nicknames.at(2)}, {100233, "阿明"}});
+        list->copyReadedGameUseridNicknameMapToSelf(
+            {{100231, "潮州小妹"}, {100232, nicknames.at(2)}, {100233, "阿明"}});
         list->copyZJHEndGameMap(results);
         return open(list);
     }
@@ -83,7 +89,8 @@ TEST_F(Results, AWonHandListsEverySeatFromTheOwnOn) {
     EXPECT_EQ(placeOf("自摸 平胡 中2马 暗杠:1 "), Vec2(180, 600));
     EXPECT_THAT(placesOfPicture("imges/majinag/result/btn_zj_floor_2.png"), ElementsAre(Vec2(640, 570)));
     EXPECT_THAT(placesOfPicture("imges/majinag/result/ui_yxc_floor_1.png"), ElementsAre(Vec2(130, 305)));
-    EXPECT_THAT(placesOfPicture("imges/majinag/result/btn_zj_floor_3.png"), ElementsAre(Vec2(255, 140), Vec2(495, 140)));
+    EXPECT_THAT(placesOfPicture("imges/majinag/result/btn_zj_floor_3.png"),
+                ElementsAre(Vec2(255, 140), Vec2(495, 140)));
     // Two melds and six tiles come before the pair, whose second tile won and stands apart.
     EXPECT_THAT(placesOfPicture("youxichang/pai/zm_wan_8.png"),
                 ElementsAre(Vec2(705, 553), Vec2(750, 553), Vec2(325, 353)));
@@ -137,7 +144,8 @@ TEST_F(Results, AHiddenHandResultIgnoresTheBackKey) {
 TEST_F(Results, BirdsTurnUpOneByOneAndTheOverlayGoes) {
     const HeardSounds sounds;
     const std::string marker = "imges/majinag/zhuaNiao/ui_zhuaniao_2.png";
-    open(ZhuaNiaoLayer::create())->getZNResult({111, 252, 331, 451, 193, 272, 461, 383}, {{111, 1}, {451, 1}, {193, 1}});
+    open(ZhuaNiaoLayer::create())
+        ->getZNResult({111, 252, 331, 451, 193, 272, 461, 383}, {{111, 1}, {451, 1}, {193, 1}});
 
     step(0.95);
     EXPECT_FALSE(shownPicture("youxichang/pai/zm_wan_1.png"));
@@ -213,8 +221,9 @@ TEST_F(Results, ARunningRoomsSettlementIsSharedAndContinued) {
 }
 
 TEST_F(Results, AClosedRoomListsItsPlayersInKeyOrder) {
-    openClosedRoom(MJTimeOffLayer::kVotedOut,
-                   {{7, {100230, 1000, 1000}}, {3, {100231, 1000, 850}}, {5, {100232, 1000, 1126}}, {9, {100233, 1000, 1024}}});
+    openClosedRoom(
+        MJTimeOffLayer::kVotedOut,
+        {{7, {100230, 1000, 1000}}, {3, {100231, 1000, 850}}, {5, {100232, 1000, 1126}}, {9, {100233, 1000, 1024}}});
     screenshot("room_closed_4");
     EXPECT_TRUE(shownPicture("imges/majinag/timeoff/ui_js_title_4.png"));
     EXPECT_THAT(texts(shown<TableView>()->cellAt(0)), ElementsAre("100231", "潮州小妹", "1000", "850", "-150"));

@@ -69,7 +69,8 @@ TEST_F(RoomEntry, CreatingWaitsForTheLogonAndLeadsToTheTable) {
     step(0.4);
     EXPECT_TRUE(showsText("房间号:123456"));
     EXPECT_THAT(exits.heard, ElementsAre(1));
-    EXPECT_EQ(MJGamePlayRoomMsgManager::GetInstance()->socketId(), DevuvMJManager::GetInstance()->GetCurDevuvGameSeviceID());
+    EXPECT_EQ(MJGamePlayRoomMsgManager::GetInstance()->socketId(),
+              DevuvMJManager::GetInstance()->GetCurDevuvGameSeviceID());
     EXPECT_EQ(roomService.linkCount(), 1);
 }
 

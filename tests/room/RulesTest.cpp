@@ -26,7 +26,8 @@ public:
 };
 
 TEST_F(Rules, KnownLinesShowAtOnceInRowsOfThree) {
-    open()->SetMJGuizeList_AndPost(true, {"潮汕麻将", "8局", "4人", "可点炮", "抓6马", "抢杠全包三家的马分", "超时托管"},
+    open()->SetMJGuizeList_AndPost(true,
+                                   {"潮汕麻将", "8局", "4人", "可点炮", "抓6马", "抢杠全包三家的马分", "超时托管"},
                                    {"碰碰胡2倍", "七对2倍", "清一色2倍", "豪华七对4倍", "十三幺10倍"});
     tap(Vec2(640, 60));
     screenshot("room_rules");

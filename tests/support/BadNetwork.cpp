@@ -88,7 +88,8 @@ bool BadNetwork::carry(End& from, End& to) {
         busy = true;
     });
     if (to.swallows) to.waiting.clear();
-    for (; !to.waiting.empty() && std::max(to.waiting.front().due, to.heldUntil) <= inSeconds(0); to.waiting.pop_front()) {
+    for (; !to.waiting.empty() && std::max(to.waiting.front().due, to.heldUntil) <= inSeconds(0);
+         to.waiting.pop_front()) {
         to.connection.sendRaw(to.waiting.front().bytes);
         busy = true;
     }

@@ -9,6 +9,7 @@
 #include "net/CNetWorkOpUtils.h"
 #include "room/entry/MajiangReStartGameWaitLayer.h"
 #include "room/entry/RoomEntryLayer.h"
+#include "room/overlays/GamePlayerDetailInfoLayer.h"
 #include "table/SMaJiangGameLayer.h"
 
 using engine::Node;
@@ -62,7 +63,9 @@ Node* Person::table() const {
 }
 
 Node* Person::popUp() const {
-    return stage_.shown<ZFModelLayer>();
+    if (Node* modal = stage_.shown<ZFModelLayer>()) return modal;
+    // A player's card takes every touch until it closes by itself.
+    return stage_.shown<GamePlayerDetailInfoLayer>();
 }
 
 template <class Screen>
@@ -201,6 +204,7 @@ void Person::carryOn() {
 
 void Person::answer(Node& popUp) {
     if (dynamic_cast<RoomEntryLayer*>(&popUp)) return;
+    if (dynamic_cast<GamePlayerDetailInfoLayer*>(&popUp)) return stage_.tap({640, 360});  // Beside it.
     if (dynamic_cast<ShenqingJiesan_Room_Self_Layer*>(&popUp)) {
         touch(stage_.shown("Button_refuse"));
     } else if (dynamic_cast<SMajiangGameEndMsgDlg*>(&popUp)) {

@@ -29,8 +29,9 @@ public:
     /// These fail the test when no client is connected.
     void send(CMD_Command command, ByteView payload = {});
     template <class Record>
-    void send(const Record& record, ByteView tail = {})
-        requires requires { Record::kCommand; }
+    void send(const Record& record, ByteView tail = {}) requires requires {
+        Record::kCommand;
+    }
     {
         withClient([&](localserver::Connection& client) { client.send(record, tail); });
     }

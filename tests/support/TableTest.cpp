@@ -110,7 +110,8 @@ std::map<float, int> TableTest::handKindsByX() {
         const Vec2 middle = sprite->boundsOnScreen().middle();
         if (middle.y > 125) continue;
         for (const int kind : tiles::kKinds) {
-            if (sprite->picture() == Tile::GetPukePaiSpriteImg(tiles::idOf(kind), Tile::kStanding)) kinds[middle.x] = kind;
+            if (sprite->picture() == Tile::GetPukePaiSpriteImg(tiles::idOf(kind), Tile::kStanding))
+                kinds[middle.x] = kind;
         }
     }
     return kinds;

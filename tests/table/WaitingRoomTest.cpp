@@ -32,7 +32,8 @@ TEST_F(WaitingRoom, ShowsTheRoomAndFollowsWhoComesAndGoes) {
     openTable();
     receive({4, 106}, status(kRight, 3));
     screenshot("table_waiting");
-    EXPECT_THAT(texts(), IsSupersetOf({"房间号:246810", "第 0/8 局", "潮汕鬼牌", "奖2码 自摸胡可吃胡", "阿珍", "小美"}));
+    EXPECT_THAT(texts(),
+                IsSupersetOf({"房间号:246810", "第 0/8 局", "潮汕鬼牌", "奖2码 自摸胡可吃胡", "阿珍", "小美"}));
     EXPECT_EQ(sounds.count("music/majiang/bgm2.mp3"), 1);
     EXPECT_EQ(emptySeats(), 1u);
 

@@ -4,7 +4,6 @@
 #include "createroom/ChaoShanCreateRoomLayer.h"
 #include "engine/Engine.h"
 #include "lobby/hall/MaJiangHallLayer.h"
-#include "lobby/records/SRMJZhanjiLayer.h"
 #include "lobby/keypads/MJShuruTuiguangYuanIdLayer.h"
 #include "lobby/keypads/majiangJoinRoomLayer.h"
 #include "lobby/popups/MJFankuiLayer.h"
@@ -13,6 +12,7 @@
 #include "lobby/popups/SRMJShareLayer.h"
 #include "lobby/popups/SRMJUserInfoLayer.h"
 #include "lobby/popups/WanfaConfigShowLayer.h"
+#include "lobby/records/SRMJZhanjiLayer.h"
 #include "lobby/shop/MJShangchengLayer.h"
 
 using namespace engine;

@@ -86,8 +86,8 @@ void MJNetGamePlayLogic::OnGamePlayInfo(const NetWorkEventData& event) {
 
 void MJNetGamePlayLogic::OnGameTableInfo(const NetWorkEventData& event) {
     static constexpr PacketRoute<MJNetGamePlayLogic> kRoutes[] = {
-        route<&MJNetGamePlayLogic::onEnter>(),  route<&MJNetGamePlayLogic::onUser>(),
-        route<&MJNetGamePlayLogic::onLeave>(),  route<&MJNetGamePlayLogic::onStatus>(),
+        route<&MJNetGamePlayLogic::onEnter>(),   route<&MJNetGamePlayLogic::onUser>(),
+        route<&MJNetGamePlayLogic::onLeave>(),   route<&MJNetGamePlayLogic::onStatus>(),
         route<&MJNetGamePlayLogic::onOptions>(),
     };
     dispatchPacket(*this, kRoutes, event.command(), event.payload());

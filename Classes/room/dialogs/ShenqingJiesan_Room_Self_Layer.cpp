@@ -18,12 +18,9 @@ constexpr int kSpinnerSeconds = 2;
 
 }  // namespace
 
-ShenqingJiesan_Room_Self_Layer* ShenqingJiesan_Room_Self_Layer::create(const std::map<int, std::string>& nicknames,
-                                                                       int ownChair, const std::map<int, int>& answers,
-                                                                       int askerUserId,
-                                                                       const std::string& askerNickname,
-                                                                       int totalSeconds, int secondsLeft,
-                                                                       int askerChair) {
+ShenqingJiesan_Room_Self_Layer* ShenqingJiesan_Room_Self_Layer::create(
+    const std::map<int, std::string>& nicknames, int ownChair, const std::map<int, int>& answers, int askerUserId,
+    const std::string& askerNickname, int totalSeconds, int secondsLeft, int askerChair) {
     auto* dialog = make<ShenqingJiesan_Room_Self_Layer>();
     dialog->m_ChairNickNameMap = nicknames;
     dialog->m_SelfChairID = ownChair;
@@ -47,8 +44,9 @@ void ShenqingJiesan_Room_Self_Layer::build(const std::string& askerNickname) {
     m_RefuseBtn->onClick([this] { OnMenuRefuse(); });
     m_TipLineLayer = addChild(make<Node>(), 10);
 
-    const std::string request = format("玩家[%s]申请解散房间,请等待其他玩家选择是否同意(超过%d分钟没有选择,则默认为同意)",
-                                       askerNickname.c_str(), m_TotalSeconds / 60);
+    const std::string request =
+        format("玩家[%s]申请解散房间,请等待其他玩家选择是否同意(超过%d分钟没有选择,则默认为同意)",
+               askerNickname.c_str(), m_TotalSeconds / 60);
     Label* label = addChildAt(make<Label>(request, 30), {VisibleRect::center().x, 530}, kTextZ, kTextTag);
     label->setBox({kTextWidth, 200});
     label->setAlignment(Align::Left, VerticalAlign::Center);

@@ -27,7 +27,8 @@ void TileChoiceLayer::clearOptions() {
 Button* TileChoiceLayer::addOption(float x, const std::vector<int>& tiles) {
     float tileX = x - kTileStep * (static_cast<float>(tiles.size()) - 1) / 2;
     for (const int id : tiles) {
-        const auto tile = MJNetTablePersonPukePai::NewInstance(id, m_SelectLayer, MJNetTablePersonPukePai::kStanding, 20);
+        const auto tile =
+            MJNetTablePersonPukePai::NewInstance(id, m_SelectLayer, MJNetTablePersonPukePai::kStanding, 20);
         tile->SetPosition({tileX, kRowY + 2});
         tile->setScale(0.6f);
         tile->leaveOnScreen();

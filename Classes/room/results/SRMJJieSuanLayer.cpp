@@ -27,8 +27,8 @@ void SRMJJieSuanLayer::initData(bool roomFinished, int ownChair, const std::map<
     int frame = 0;
     for (const auto& [chair, player] : totals) {
         const Vec2 top = getChairFrameTopPosition(frame++, static_cast<int>(totals.size()));
-        const char* picture = chair == ownChair ? "imges/majinag/jieSuan/ui_zj_p_floor_1.png"
-                                                : "imges/majinag/jieSuan/ui_cj_floor_1.png";
+        const char* picture =
+            chair == ownChair ? "imges/majinag/jieSuan/ui_zj_p_floor_1.png" : "imges/majinag/jieSuan/ui_cj_floor_1.png";
         addChildAt(make<Sprite>(picture), top)->setAnchor({0.5, 1});
         addPlayer(top, player.userId, valueOrEmpty(nicknames, chair), valueOrEmpty(sexes, chair));
         addTotals(top, player);

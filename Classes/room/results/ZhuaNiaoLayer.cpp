@@ -37,7 +37,8 @@ void ZhuaNiaoLayer::getZNResult(const std::vector<int>& birds, const std::map<in
     for (const int bird : birds) {
         const bool hit = valueOrEmpty(hits, bird) == 1;
         hitCount += hit;
-        auto* tile = make<Sprite>(MJNetTablePersonPukePai::GetPukePaiSpriteImg(bird, MJNetTablePersonPukePai::kStanding));
+        auto* tile =
+            make<Sprite>(MJNetTablePersonPukePai::GetPukePaiSpriteImg(bird, MJNetTablePersonPukePai::kStanding));
         tileRow_->addChildAt(tile, {tileRow_->size().width / 2 + placeFromMiddle++ * tile->size().width, kTileY}, 1);
         tile->setScale(2.5);
         tile->setVisible(false);
@@ -53,13 +54,14 @@ void ZhuaNiaoLayer::getZNResult(const std::vector<int>& birds, const std::map<in
 ActionPtr ZhuaNiaoLayer::turnUp(Node* tile, bool hit) {
     Actions steps{act::show(), act::scaleTo(0.15, 0.85f), act::scaleTo(0.1, 1)};
     if (hit) {
-        steps.push_back(act::call(
-            [] { BackGroundSoundUtils::GetInstance()->PlayEffect("music/majiang/common/audio_ready.mp3"); }));
+        steps.push_back(
+            act::call([] { BackGroundSoundUtils::GetInstance()->PlayEffect("music/majiang/common/audio_ready.mp3"); }));
     }
     steps.push_back(act::delay(0.1));
     if (hit) {
         // On the tile's own timer, so that the next tile does not wait for it.
-        steps.push_back(act::call([this, tile] { tile->scheduleOnce("mark", 0.2, [this, tile] { selectBird(*tile); }); }));
+        steps.push_back(
+            act::call([this, tile] { tile->scheduleOnce("mark", 0.2, [this, tile] { selectBird(*tile); }); }));
     }
     return act::sequence(std::move(steps));
 }
