@@ -24,5 +24,5 @@ Node* ZFModelLayer::addDimmedLayout(const std::string& layoutFile, uint8_t dimAl
 }
 
 void ZFModelLayer::onExit() {
-    if (topKeybackListener_) topKeybackListener_->OnTopKeybackLayerExit();
+    if (m_TopKeybackListner) m_TopKeybackListner->OnTopKeybackLayerExit();
 }

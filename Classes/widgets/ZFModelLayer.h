@@ -18,7 +18,7 @@ public:
     ZFModelLayer();
 
     /// Who is told when the layer leaves the stage, whatever the cause.
-    void setTopKeybackListner(ITopKeybackLayerListener* listener) { topKeybackListener_ = listener; }
+    void setTopKeybackListner(ITopKeybackLayerListener* listener) { m_TopKeybackListner = listener; }
 
     /// Shows a timed tip over this layer.
     void ShowTipTextDlgAuto2(const std::string& text, engine::Vec2 position, float seconds, float fontSize);
@@ -35,5 +35,5 @@ protected:
     void onExit() override;
 
 private:
-    ITopKeybackLayerListener* topKeybackListener_ = nullptr;
+    ITopKeybackLayerListener* m_TopKeybackListner = nullptr;
 };

@@ -171,6 +171,8 @@ TEST_F(LocalHall, AWebAnnouncementShowsThePagesReadableText) {
     screenshot("hall_web_announcement");
     tap("xiaoxi_lianxiwowen");
     EXPECT_FALSE(shown<WebView>());
+    tap("xiaoxi_anniu");
+    EXPECT_TRUE(shown<WebView>());
 }
 
 }  // namespace

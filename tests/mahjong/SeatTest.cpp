@@ -69,6 +69,37 @@ TEST_F(Seat, TilesLieWhereTheFormulasPutThem) {
     EXPECT_THAT(bottom.GetTablePukeIndexStartPostion(0, false), IsAt(339, 60));
 }
 
+TEST_F(Seat, LateOwnDiscardsStayOverTheTableWithTheEarlierInFront) {
+    // Two players discard far past thirty tiles each.
+    enterFullTable(0, 2);
+    feed(deal(0, 2, {111, 112, 113}));
+    TileIds discards;
+    for (int suit = 1; suit <= 3; ++suit) {
+        for (int rank = 1; rank <= 9; ++rank) {
+            for (int copy = 1; copy <= 2; ++copy) discards.push_back(100 * suit + 10 * rank + copy);
+        }
+    }
+    seat(0).SetReadedChairID_Outside_ValueList(discards);
+    Node* tableLayout = layer->addChild(make<Node>(), 1);  // Where the table scene puts its layout.
+    seat(0).ReCreateAllOutsidePuke(layer);
+
+    const auto drawingOrder = [&](Vec2 place) {
+        const auto& children = layer->children();
+        return std::ranges::find_if(children, [&](const RefPtr<Node>& child) { return child->position() == place; }) -
+               children.begin();
+    };
+    const auto layoutAt =
+        std::ranges::find(layer->children(), tableLayout, &RefPtr<Node>::get) - layer->children().begin();
+    for (int number = 0; number < std::ssize(discards); ++number) {
+        const auto at = drawingOrder(seat(0).GetOutsidePuke_Value_Position(number));
+        ASSERT_LT(at, std::ssize(layer->children())) << number;
+        EXPECT_GT(at, layoutAt) << "discard " << number << " lies under the table";
+        if (number > 0) {
+            EXPECT_LT(at, drawingOrder(seat(0).GetOutsidePuke_Value_Position(number - 1))) << number;
+        }
+    }
+}
+
 TEST_F(Seat, WildTilesLeadTheHand) {
     const TileIds dealt{452, 111, 453, 211, 113};
     EXPECT_THAT(holding(dealt, rule_set::kChaoshan).GetInHandPukeValueList(), ElementsAre(111, 113, 211, 452, 453));

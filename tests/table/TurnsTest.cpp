@@ -198,6 +198,9 @@ TEST_F(TableTurns, TheCountdownKnocksThreeTimesInTheOwnTurnOnly) {
         step(8);
         EXPECT_EQ(sounds.count(kKnock), knocks);
     }
+    receive({77, 801}, Payload::words({0, 0}));
+    step(8);
+    EXPECT_EQ(sounds.count(kKnock), 6) << "a turn without a time limit has nothing to warn of";
 }
 
 TEST_F(TableTurns, TheLightNeverGivesAwayWhoConsidersAClaim) {

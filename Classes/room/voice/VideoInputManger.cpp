@@ -78,17 +78,21 @@ void VideoInputManger::OnYuyin_Server_Response_Error_Send(const std::string& tex
 // ---- Receiving
 
 std::string VideoInputManger::receivedFile(const VoiceMessageId& message) const {
-    const auto found = std::ranges::find(listRecvMsgs, message, &ServerGameAudioFileChatMsg::id);
+    const auto found = std::ranges::find_if(
+        listRecvMsgs, [&](const ServerGameAudioFileChatMsg& entry) { return entry.isOf(message); });
     return found == listRecvMsgs.end() ? "" : found->strFileName;
 }
 
 void VideoInputManger::forgetReceived(const VoiceMessageId& message) {
-    std::erase_if(listRecvMsgs, [&](const ServerGameAudioFileChatMsg& entry) { return entry.id == message; });
+    std::erase_if(listRecvMsgs, [&](const ServerGameAudioFileChatMsg& entry) { return entry.isOf(message); });
 }
 
 void VideoInputManger::OnReadedServerGameAudioFile_Start(const VoiceMessageId& message) {
     forgetReceived(message);
-    listRecvMsgs.push_back({message, JNIDataHelper::GetServerGameChatAduioFileSaveFileName()});
+    listRecvMsgs.push_back({.nUserID = message.sender,
+                            .nIndex = message.index,
+                            .nKey = message.key,
+                            .strFileName = JNIDataHelper::GetServerGameChatAduioFileSaveFileName()});
 }
 
 void VideoInputManger::OnReadedServerGameAudioFile_Peace_Buf_Data(const VoicePiece& piece) {

@@ -76,8 +76,14 @@ private:
         std::string strFileName;
     };
     struct ServerGameAudioFileChatMsg {
-        VoiceMessageId id;
+        uint32_t nUserID = 0;  ///< The sender.
+        int32_t nIndex = 0;
+        int32_t nKey = 0;
         std::string strFileName;
+
+        bool isOf(const VoiceMessageId& message) const {
+            return nUserID == message.sender && nIndex == message.index && nKey == message.key;
+        }
     };
 
     VideoInputManger() = default;

@@ -144,6 +144,7 @@ int32_t VoiceInputLayer::recordedMilliseconds() const {
 // ---- What it shows
 
 void VoiceInputLayer::ShowSelected(bool pressed) {
+    bPressed = pressed;
     pBtnPressed->setVisible(pressed);
     pBtnNormal->setVisible(!pressed);
 }

@@ -49,6 +49,7 @@ private:
     engine::Sprite* pBtnPressed = nullptr;
     engine::Sprite* pRecordingIcon = nullptr;
     engine::Label* pHintLabel = nullptr;
+    bool bPressed = false;  ///< The last touch began on the button.
     engine::Layer* pRecordPanel = nullptr;
     engine::ProgressBar* pProgress = nullptr;
     int restingZ_ = 0;
