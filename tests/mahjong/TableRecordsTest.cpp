@@ -51,6 +51,38 @@ protected:
     }
 };
 
+/// Nothing entered yet.
+class Registry : public TableModelTest {};
+
+TEST_F(Registry, KnowsOnlyTheTablesThatWereEnteredAndResetsOneEnteredAgain) {
+    registry().SetDevuvRoomBasicInfo(702, "123456");
+    registry().SetReadedDevuvChangeTableGameplayCountInfo(8, 1);
+    feed({{4, 102}, payload(208, {{0, {5, 9 | 1 << 16, 3, 701}}})});
+    feed({{4, 106}, payload(16, {{0, {701, 5, 9 | 1 << 16, 3}}})});
+    EXPECT_FALSE(registry().FindNetTable(5, 9, false));
+
+    const Bytes enterRecord = payload(72, {{0, {5, 9, 1}}, {36, {3}}});
+    feed({{4, 101}, enterRecord});
+    MJNetTableInfo* entered = registry().FindNetTable(5, 9, false);
+    ASSERT_TRUE(entered);
+    EXPECT_EQ(entered->GetCreatorUserID(), 0);
+    EXPECT_EQ(entered->m_TotalGameplayCount, 0);
+    EXPECT_FALSE(entered->GetChairInfoById(0)) << "the user came before the table";
+
+    feed({{4, 102}, payload(208, {{0, {5, 9, 3, 700}}})});
+    feed({{77, 80}, payload(156, {{0, {5, 9, 0, 2, 1}}, {52, {3, 13, 13, 13, 2, 111, 121}}})});
+    ASSERT_TRUE(entered->getGameStarted());
+    feed({{4, 104}, payload(16, {{0, {5, 9, 2}}})});
+    EXPECT_THAT(entered->m_ChairUserIdMap, ElementsAre(Pair(0, 700))) << "nobody sat on chair 2";
+    EXPECT_TRUE(entered->GetChairInfoById(0));
+
+    feed({{4, 101}, enterRecord});
+    EXPECT_EQ(registry().FindNetTable(5, 9, false), entered);
+    EXPECT_FALSE(entered->getGameStarted());
+    EXPECT_EQ(entered->GetBankUserChairID(), 0);
+    EXPECT_EQ(entered->GetChairInfoById(1)->GetLeftInhandPukeCount(), 0);
+}
+
 TEST_F(TableRecords, EnteringFillsTheTableAndItsSeats) {
     feed({{4, 155}, payload(76, {{20, {4, 121, 16, 3, 6, 2}}, {72, {1}}})});
     feed({{4, 106}, payload(16, {{0, {700, 5, 9, 6}}})});
@@ -163,6 +195,9 @@ TEST_F(TableRecords, WhatTheDialogsShow) {
     read(81, payload(12, {{0, {1, 700, -8}}}));
     early(715, payload(20, {{0, {701, 0, 30}}}));
     EXPECT_THAT(texts(), IsSupersetOf({"-8", "30"}));
+    early(715, payload(20, {{0, {799, 1, 50, 2}}}));
+    EXPECT_THAT(table().m_MairuLeftJifenPaiInfoMap.at(799), FieldsAre(799, 1, 50, 2)) << "kept without a seat";
+    EXPECT_THAT(texts(), Not(Contains("50")));
 
     read(1173, payload(96, {{4, {0, 311, 0, 151}}, {44, {151}}}));
     EXPECT_THAT(table().m_ZhuaNiaoValueList, ElementsAre(311, 151));
@@ -186,6 +221,75 @@ TEST_F(TableRecords, WhatTheDialogsShow) {
     early(1204, payload(32, {{0, {700, 90, 1, 0, 0, 0, 200}}}));
     EXPECT_EQ(table().m_ShenqingJiesanStatus.totalSeconds, 200);
     EXPECT_EQ(table().m_ShenqingJiesanReadTime, ZJHGLobalData::GetTickCountSec());
+}
+
+TEST_F(TableRecords, RoomQueriesFollowTheRoomRecord) {
+    const auto ruleTests = [&] {
+        const MJNetTableInfo& t = table();
+        return std::vector<bool>{t.CheckIS_JiangXiMajiang(),
+                                 t.Check_AnGang_Not_Show(),
+                                 t.Check_Subgametype_Support_Feng_Chi(),
+                                 t.Check_Subgametype_Support_DaLiangZhang(),
+                                 t.Check_Tingpai_tishi_Show_Fanshu(),
+                                 t.Check_Tingpai_tishi_Show_Beishu(),
+                                 t.CheckNeedShowPengGangFromChairID()};
+    };
+    EXPECT_EQ(table().GetMJ_SubGameType(), 0);
+    EXPECT_THAT(ruleTests(), Each(false));
+    EXPECT_THAT(table().GetLaziNormalValueMap(), IsEmpty());
+
+    const struct {
+        int ruleSet;
+        std::vector<bool> passed;
+        std::vector<int> wildKinds;
+    } cases[] = {
+        {121, {1, 1, 1, 1, 0, 0, 0}, {}}, {123, {0, 0, 0, 1, 0, 0, 0}, {}}, {31, {0, 0, 0, 0, 1, 1, 0}, {}},
+        {32, {0, 0, 0, 0, 1, 1, 0}, {}},  {33, {0, 0, 0, 0, 1, 1, 0}, {}},  {41, {0, 0, 0, 0, 0, 0, 1}, {}},
+        {1, {0, 0, 0, 0, 0, 0, 0}, {45}}, {30, {0, 0, 0, 0, 0, 0, 0}, {}},  {122, {0, 0, 0, 0, 0, 0, 0}, {}},
+    };
+    for (const auto& c : cases) {
+        feed({{4, 155}, payload(76, {{24, {c.ruleSet}}})});
+        EXPECT_EQ(table().GetMJ_SubGameType(), c.ruleSet);
+        EXPECT_EQ(ruleTests(), c.passed) << c.ruleSet;
+        std::vector<int> wildKinds;
+        for (const auto& [kind, one] : table().GetLaziNormalValueMap()) wildKinds.push_back(kind);
+        EXPECT_EQ(wildKinds, c.wildKinds) << c.ruleSet;
+    }
+    table().m_LaziNormalValue = 21;
+    EXPECT_THAT(table().GetLaziNormalValueMap(), ElementsAre(Key(21))) << "the hand's wild kind wins";
+
+    for (const auto& [chairs, capped] : {std::pair(5, 4), std::pair(2, 2)}) {
+        feed({{4, 101}, payload(72, {{0, {5, 9, 1}}, {36, {chairs}}})});
+        EXPECT_EQ(table().GetSitDownMaxChairCount(), chairs);
+        EXPECT_EQ(table().GetMaxCanSitDownPersonCount(), capped);
+    }
+
+    int x = -7, y = -8;
+    for (const int index : {0, 5}) EXPECT_FALSE(table().GetTableIndexPos(true, index, x, y));
+    EXPECT_EQ(std::pair(x, y), std::pair(-7, -8));
+    ASSERT_TRUE(table().GetTableIndexPos(false, 3, x, y));
+    EXPECT_EQ(std::pair(x, y), std::pair(640, 630));
+    ASSERT_TRUE(table().GetTableIndexPos(true, 3, x, y));
+    EXPECT_EQ(std::pair(x, y), std::pair(980, 600));
+}
+
+TEST_F(TableRecords, AListNeedsItsFixedPartAndEveryItemThatItTakes) {
+    const struct {
+        uint16_t sub;
+        size_t countAt;
+        int count;
+        size_t needed;
+    } cases[] = {
+        {81, 0, 2, 20},    {983, 8, 3, 24},   {988, 4, 2, 88},    {994, 24, 3, 40},  {994, 24, 60, 268},
+        {998, 24, 1, 68},  {998, 24, 12, 76}, {998, 24, 60, 228}, {1041, 12, 2, 24}, {1191, 0, 2, 124},
+        {3137, 28, 5, 37}, {3288, 0, 11, 11}, {3357, 4, 3, 20},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(table().readGamePlayRecord(c.sub, payload(c.needed - 1, {{c.countAt, {c.count}}})))
+            << c.sub << " with " << c.count;
+        EXPECT_TRUE(table().readGamePlayRecord(c.sub, payload(c.needed, {{c.countAt, {c.count}}})))
+            << c.sub << " with " << c.count;
+    }
 }
 
 TEST_F(TableRecords, ShortRecordsAreRefused) {
