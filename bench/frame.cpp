@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kHands = 3;
+constexpr size_t kSeats = 4;
 constexpr double kMostOverhead = 1.3;
 constexpr double kLongestFrameMs = 16.7;
 constexpr double kFrameSeconds = 1.0 / 60;
@@ -131,6 +132,10 @@ public:
 
     bool play() {
         if (!person_.logIn() || !person_.createRoom()) return false;
+        if (person_.room()->seats().size() != kSeats) {
+            std::printf("the room has %zu seats, not %zu\n", person_.room()->seats().size(), kSeats);
+            return false;
+        }
         stage_.step(1);
         stage_.draw();
         // Everything between two frames counts, the person's and the server's thinking included.

@@ -175,7 +175,8 @@ TEST_F(Soak, ThePersonAlwaysFindsTheServersTableAgain) {
         draw();
         EXPECT_TRUE(HasFailure() || person.move());
         if (HasFailure()) screenshot(format("soak_%d_failed", seed));
-        ASSERT_FALSE(HasFailure()) << "seed " << seed << ", after " << handsPlayed << " hands, on " << whereabouts();
+        ASSERT_FALSE(HasFailure()) << "seed " << seed << ", after " << handsPlayed << " hands, on " << whereabouts()
+                                   << "; " << person.trouble();
 
         bytes = clientBytes();
         if (handsPlayed >= kWarmUpHands && warmBytes == 0) warmBytes = bytes;

@@ -3,6 +3,7 @@
 #include "account/login/DDZSelectTecentLoginLayer.h"
 #include "account/user/CUserInfoManager.h"
 #include "app/startup/GameApplication.h"
+#include "engine/platform/Format.h"
 #include "lobby/hall/MaJiangHallLayer.h"
 #include "localserver/play/ComputerPlayer.h"
 #include "localserver/room/RoomService.h"
@@ -157,12 +158,18 @@ bool Person::awaitTurn() {
 }
 
 bool Person::move() {
+    trouble_ = "not asked";
     if (!isAsked()) return false;
     const Move wanted = computerMove(*room()->hand());
     const size_t before = room()->hand()->steps().size();
     const auto taken = [&] { return room()->hand()->steps().size() > before; };
-    if (!touchMove(wanted) || !stage_.waitUntil(taken)) return false;
+    trouble_ = engine::format("move %d with tile %d: ", int(wanted.action), wanted.tile);
+    if (!touchMove(wanted)) return trouble_ += "nothing to touch", false;
+    if (!stage_.waitUntil(taken)) return trouble_ += "not taken", false;
     const Step& step = room()->hand()->steps()[before];
+    trouble_ += engine::format("took %d with tile %d by chair %d", int(step.action), step.tile, step.chair);
+    // Another player's win outranks a claim.
+    if (step.chair != chair()) return step.action == Action::kWin && wanted.action != Action::kDiscard;
     return step.action == wanted.action &&
            (step.action != Action::kDiscard || tiles::kindOf(step.tile) == tiles::kindOf(wanted.tile));
 }

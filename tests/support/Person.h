@@ -27,6 +27,8 @@ public:
     bool awaitTurn();
     /// Makes the computer's move and waits until the server has taken it.
     bool move();
+    /// Why the last `move` failed, for the test's message.
+    const std::string& trouble() const { return trouble_; }
     /// From `startHand` until the hand's result shows. `onTurn` is called before each own move.
     bool playHand(const std::function<void()>& onTurn = {});
     /// Every hand that is left, until the final settlement shows.
@@ -69,4 +71,5 @@ private:
     localserver::Server& server_;
     int discards_ = 0;
     int settlements_ = 0;
+    std::string trouble_;
 };
