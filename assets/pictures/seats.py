@@ -67,7 +67,9 @@ def empty_seat():
 
 
 def ready_mark():
-    return shadow(icon("check", 15, 22, 26, "#b6f56a"), 1, 1, 0.7) + brush(56, 21, "准备", 27)
+    """Drawn in the top 26 of its box. Its middle stands 68 above the own seat's middle in the restart vote, where the
+    plate reaches 60 up, and 110 below the seat across the table, whose name reaches 83 down: this clears both."""
+    return shadow(icon("check", 14, 13, 22, "#b6f56a"), 1, 1, 0.7) + brush(52, 13, "准备", 23)
 
 
 picture("youxichang/table.png", SCREEN_WIDTH, SCREEN_HEIGHT, table())

@@ -35,7 +35,8 @@ def tab_pictures(stem, w, h, label):
     picture(f"lobby/{stem}_chosen.png", w, h, tab(w, h, label, True))
 
 
-picture("lobby/messages_panel.png", 1130, 680, panel(1130, 680, "消 息") + at(45, 154, list_row(1040, 474)))
+# The sheet is centred on the page that a web announcement shows, 1000 × 400 at (640, 320), with 20 to 25 to spare.
+picture("lobby/messages_panel.png", 1130, 680, panel(1130, 680, "消 息") + at(45, 155, list_row(1040, 450)))
 tab_pictures("tab_news", 210, 64, "最新公告")
 tab_pictures("tab_contact", 210, 64, "联系我们")
 picture("lobby/messenger.png", 260, 220, halo(130, 110, 110, WHITE, 0.7) + blue_bird(140, 110, 220))
@@ -77,7 +78,11 @@ PACKS = ((6, "尝鲜包", room_card(115, 150, 140), JADE),
 for contents in PACKS:
     button_pictures(f"lobby/pack_{contents[0]}", 230, 400, pack(*contents))
 picture("lobby/shop_panel.png", 1090, 600, panel(1090, 600, "商 城") + text(545, 538, "创建房间需要房卡，加入好友的房间不需要", 22, INK))
-picture("imges/loading_icon.png", 64, 64, circle(32, 32, 25, stroke=WHITE, stroke_width=6, opacity=0.3) + line("M32 7A25 25 0 0 1 57 32", GOLD.light, 6))
+# It turns over the shop's pale grey veil, so it brings the dark disc of the other waits along.
+picture("imges/loading_icon.png", 64, 64,
+        circle(32, 32, 31, NIGHT.edge, opacity=0.8) + circle(32, 32, 30.5, stroke=GOLD.base, stroke_width=1.2, opacity=0.7)
+        + circle(32, 32, 19, stroke=WHITE, stroke_width=5, opacity=0.18)
+        + line("M32 13A19 19 0 0 1 51 32", GOLD.light, 5) + circle(51, 32, 3.2, CREAM))
 
 # The two contact panels
 

@@ -48,9 +48,10 @@ picture("room/rules_panel.png", 820, 540, dark_panel(820, 540, "房间玩法") +
 with_pressed("youxichang/menu/cancel1.png", "youxichang/menu/cancel2.png", 100, 100, round_button(100, label="取消"))
 picture("youxichang/menu/eat_bk_kuang.png", 184, 100,
         glass(184, 100, 14, 0.85) + rect(2, 2, 180, 96, r=13, stroke=GOLD_RIM, stroke_width=3))
+# The lines stand 30, 60 and 90 below the top; an address runs furthest, so the cloud keeps to the short ID line.
 picture("imges/sirenmajiang/game/spr_person_floor_1.png", 300, 120,
         glass(300, 120, 12, 0.94) + rect(2, 2, 296, 116, r=11, stroke=GOLD_RIM, stroke_width=2.5)
-        + cloud(250, 94, 70, "none", GOLD.base, True, 0.3))
+        + cloud(252, 62, 56, "none", GOLD.base, True, 0.3))
 
 # Reconnecting
 

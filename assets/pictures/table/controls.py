@@ -23,9 +23,11 @@ def medallion(d, word, material, disc=0.9):
 
 
 def win_medallion(d, word):
+    """With five claims the win stands at x 1170, scaled by 0.8, beside the talk button at 1245: its disc keeps to 0.8
+    of the box to stay clear of that button, and is still the largest of the claims."""
     c = d / 2
     light = halo(c, c, c, GOLD.base, 1) + rays(c, c, c, opacity=1)
-    return light + medallion(d, word, RED, 0.86) + sparkle(d * 0.8, d * 0.18, 15) + sparkle(d * 0.15, d * 0.34, 9)
+    return light + medallion(d, word, RED, 0.8) + sparkle(d * 0.78, d * 0.2, 15) + sparkle(d * 0.17, d * 0.34, 9)
 
 
 for normal, pressed, word, material in (
@@ -36,7 +38,8 @@ for normal, pressed, word, material in (
     ("ui_fenggang_1", "ui_fenggang_2", "风杠", VIOLET),
     ("ui_fengqgang_1", "ui_fengqgang_2", "全风杠", VIOLET),
 ):
-    two_states(f"menu/{normal}.png", f"menu/{pressed}.png", 140, 140, medallion(140, word, material, 0.96))
+    # At 0.7 and 100 apart, which is how close five claims stand, this leaves a gap between them.
+    two_states(f"menu/{normal}.png", f"menu/{pressed}.png", 140, 140, medallion(140, word, material, 0.9))
 
 for normal, pressed, word in (
     ("ui_hu", "ui_hu_1", "胡"),
