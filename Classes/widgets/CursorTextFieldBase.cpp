@@ -44,7 +44,7 @@ void CursorTextFieldBase::openIME() {
     cursor_->setZOrder(zOrder());
     cursor_->setColor(color());
     cursor_->setVisible(true);
-    showEnd();
+    showEnd();  // Only the end, since the whole of a long text would run out of the field's box.
     attachInputMethod();
 }
 
@@ -73,6 +73,7 @@ void CursorTextFieldBase::setInpuntText(const std::string& text) {
 }
 
 void CursorTextFieldBase::insertText(const std::string& piece) {
+    // Whole characters only, so that no limit leaves half of one on the wire.
     const std::string valid = utf8::replace_invalid(piece.substr(0, piece.find('\0')));
     for (size_t position = 0; position < valid.size() && measure(input_) < maxLength_;) {
         const std::string character = split_text(valid, position);
@@ -106,9 +107,13 @@ void CursorTextFieldBase::showEnd() {
     // Measured on the label, because one that wraps its lines in a box has room for all of a long text.
     show(input_);
     if (size().width > inputWidth_) show(fittingEnd());
+    cursor_->setPosition(cursorPlace());
+}
 
+Vec2 CursorTextFieldBase::cursorPlace() const {
+    // At the end of the last line, since a field that wraps its text in a box has its end far from its position.
     const Vec2 end = endOfText();
-    cursor_->setPosition(toParent().apply({input_.empty() ? 0 : end.x, end.y}));
+    return toParent().apply({input_.empty() ? 0 : end.x, end.y});
 }
 
 std::string CursorTextFieldBase::split_text(const std::string& text, size_t position) {

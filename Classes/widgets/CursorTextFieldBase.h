@@ -27,6 +27,8 @@ public:
     virtual bool isInTextField(const engine::Touch& touch) const;
 
     void setPosition(engine::Vec2 position) override;
+    /// The same. Nothing calls it at present.
+    virtual void setPosition(float& x, float& y);
     /// Puts the cursor `offset` points right of the field's position.
     void setCursorPositionX(float offset);
     /// Moves the cursor into another node.
@@ -46,6 +48,8 @@ protected:
     virtual size_t measure(const std::string& text) const = 0;
     /// A tap on the field opens it and a tap elsewhere closes it.
     void handleTouchEnd(const engine::Touch& touch);
+    /// Where the cursor goes, in its parent's coordinates.
+    virtual engine::Vec2 cursorPlace() const;
 
 private:
     /// The longest end of the text that is no wider than the field.

@@ -27,6 +27,10 @@ HCursorTextField::HCursorTextField(Node* parent, const std::string& placeholder,
     });
 }
 
+Vec2 HCursorTextField::cursorPlace() const {
+    return {position().x + (getInputText().empty() ? 0 : size().width), position().y};
+}
+
 void HCursorTextField::InitBkGroundLayer(int z) {
     if (!parent() || background_) return;
     const Vec2 corner = position() - Vec2{0, touchSize_.height / 2 + 2};

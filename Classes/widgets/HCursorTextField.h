@@ -12,14 +12,22 @@ public:
     HCursorTextField(engine::Node* parent, const std::string& placeholder, const std::string& fontName, float fontSize,
                      engine::Size touchSize);
 
-    void setTouchSize(engine::Size size) { touchSize_ = size; }
-
     /// A red layer that shows the touch area, for laying a screen out.
     void InitBkGroundLayer(int z);
     void SetBkGroundLayerVisible(bool visible);
 
+    // Nothing calls these at present.
+
+    /// Changes the touch area, not the label's size.
+    void setSize(engine::Size size) { touchSize_ = size; }
+    /// Shows a timed tip over the field.
+    void ShowTipTextDlgAuto2(const std::string& text, engine::Vec2 position, float seconds, float fontSize);
+    void DelFunc(engine::Node* node);
+
 private:
     size_t measure(const std::string& text) const override { return text.size(); }
+    /// Right of the text, level with the field's position.
+    engine::Vec2 cursorPlace() const override;
 
     engine::Size touchSize_;
     engine::RefPtr<engine::ColorLayer> background_;

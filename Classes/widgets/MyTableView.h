@@ -20,10 +20,16 @@ protected:
 class MyTableView : public engine::TableView {
 public:
     static MyTableView* create(engine::TableDataSource* source, engine::Size viewSize);
+    /// With a node of the caller's behind the rows, inside the view's window. Nothing calls it at present.
+    static MyTableView* create(engine::TableDataSource* source, engine::Size viewSize, engine::Node* container);
     MyTableView(engine::TableDataSource* source, engine::Size viewSize);
 
     /// Sets the tap listener, which is told after the delegate.
     void SetIMYTableViewEvent(IMYTableViewEvent* listener) { tapListener_ = listener; }
+
+    /// A timed tip over the view. Nothing calls these at present.
+    void ShowTipTextDlgAuto2(const std::string& text, engine::Vec2 position, float seconds, float fontSize);
+    void DelFunc(engine::Node* node);
 
 private:
     bool MyTouchBegan(const engine::Touch& touch);

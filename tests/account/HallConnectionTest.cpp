@@ -31,8 +31,8 @@ struct HallDiary final : IZJHUserInfoLogicManagerListner {
     }
     void OnRecvCongBaOtherUserSuccessMsg() override { heard += "admired"; }
     void On_Refresh_User_JifenPai_Count() override { heard += "cards"; }
-    void OnRecvCommon_PayResult_Response_Addtional_Success(int a, int b, int c, int d) override {
-        heard += format("paid %d %d %d %d", a, b, c, d);
+    void OnRecvCommon_PayResult_Response_Addtional_Success(int a, int b, int c, int d, void* extra) override {
+        heard += format("paid %d %d %d %d%s", a, b, c, d, extra ? " extra" : "");
     }
     void OnUserCenterDetailInfoGet() override { heard += "details"; }
     void OnUserVipJipaiQiPurseCountAddtionData() override { heard += "counter"; }
@@ -95,6 +95,27 @@ TEST_F(HallConnection, RelaysOnlyItsOwnEventsAndAfterHandlingThem) {
     manager().UnRegeistNetWorkEventSink(&relay);
     tell({45, 102});
     EXPECT_THAT(relay.cardsSeen, ElementsAre(99));
+}
+
+TEST_F(HallConnection, AListenerRemovedDuringARaiseHearsNothingOfIt) {
+    struct Rival final : IZJHUserInfoLogicManagerListner {
+        void OnMainhallLoginInSuccessEvent() override {
+            ++heard;
+            manager().UnRegeistCommonEventSink(rival);
+        }
+        Rival* rival = nullptr;
+        int heard = 0;
+    } first, second;
+    first.rival = &second;
+    second.rival = &first;
+    manager().RegeistCommonEventSink(&first);
+    manager().RegeistCommonEventSink(&second);
+    const auto before = manager().GetCommonEventSinkMap();
+
+    EXPECT_EQ(tell({45, 102}), "logon");
+    EXPECT_EQ(first.heard + second.heard, 1);
+    EXPECT_TRUE(before.contains(&first) && before.contains(&second)) << "the copy stays as it was";
+    EXPECT_EQ(manager().GetCommonEventSinkMap().size(), before.size() - 1);
 }
 
 TEST_F(HallConnection, TellsListenersOfWholeMessagesOnly) {
@@ -186,6 +207,8 @@ TEST_F(HallConnection, AnotherUsersPictureDoesNotBecomeThePlayers) {
     tell({54, 1198}, picture(kStranger));
     EXPECT_EQ(player().getSex(), 1);
     EXPECT_EQ(player().GetHeadImgURL(), "");
+    EXPECT_EQ(java.callsTo("JNIDownloadUserHeadImgFile").back(),
+              (RecordingJava::Arguments{"http://a/1", static_cast<int>(kUserId)}));
 
     tell({54, 1198}, picture(kUserId));
     EXPECT_EQ(player().getSex(), 0);

@@ -115,6 +115,18 @@ TEST_F(Logon, ARevocationJustAfterTheConfirmationLeadsToAnotherAttempt) {
     EXPECT_EQ(hall.count(kLogon), 1u);
 }
 
+TEST_F(Logon, TakesTheSignInThatComesBeforeTheUserButNothingBetweenAttempts) {
+    open();
+    tell({54, 1011}, Payload::words({kUserId, 3, 4}));
+    tell({54, 1011}, Payload::words({kUserId, 5}));
+    ASSERT_NE(users().GetUserSignedInfo(kUserId), nullptr);
+    EXPECT_EQ(users().GetUserSignedInfo(kUserId)->second, 4);
+
+    press(Key::Back);
+    tell({54, 1011}, Payload::words({kUserId, 5, 6}));
+    EXPECT_EQ(users().GetUserSignedInfo(kUserId)->second, 4);
+}
+
 TEST_F(Logon, TheBackKeyGivesUpAnAttemptAndQuitsBetweenAttempts) {
     open();
     press(Key::Back);

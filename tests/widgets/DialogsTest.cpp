@@ -1,4 +1,5 @@
 #include "tests/support/GameTest.h"
+#include "widgets/CAutoAdjustTipShowInfoDlg.h"
 #include "widgets/CConfirmOkCancelLayer.h"
 #include "widgets/UserIconSprite.h"
 #include "widgets/ZJHCommonLoadingDlg.h"
@@ -72,6 +73,22 @@ TEST_F(DialogsTest, TipsKeepTheirOwnTimeAndGoWithTheirModalLayer) {
     tap(kAvatar);
     EXPECT_EQ(news(), "exit;avatar;");
     EXPECT_TRUE(texts().empty());
+}
+
+TEST_F(DialogsTest, ALongTextFromTheServerStaysWholeOnTheScreen) {
+    const std::string refusal = "您的账号已在其他设备上登录，如果这不是您本人的操作，请尽快修改密码并联系客服处理";
+    ZFModelLayer* modal = screen->addChild(make<ZFModelLayer>());
+    modal->ShowTipTextDlgAuto2(refusal, {640, 300}, 2, 34);
+    modal->ShowTipTextDlgAuto2("一行", {640, 500}, 2, 34);
+    screenshot("tip_long_text");
+    EXPECT_THAT(texts(), testing::ElementsAre(refusal, "一行"));
+    for (Node* tip : all<CAutoAdjustTipShowInfoDlg>()) {
+        for (const Node* background : all<ColorLayer>(tip)) {
+            const Rect bounds = background->boundsInParent();
+            EXPECT_GE(tip->position().x + bounds.origin.x, 0);
+            EXPECT_LE(tip->position().x + bounds.right(), 1280);
+        }
+    }
 }
 
 TEST_F(DialogsTest, TheSpinnerBlocksTouchesUntilItsTimeIsUp) {

@@ -69,4 +69,15 @@ TEST_F(MyTableViewTest, OnlyAShortStillTouchOnARowIsATap) {
     }
 }
 
+TEST_F(MyTableViewTest, AGivenContainerLiesBehindTheRowsThroughReloads) {
+    auto* backing = make<ColorLayer>(Color{20, 60, 40}, Size{600, 400});
+    MyTableView* other = scene()->addChildAt(MyTableView::create(this, {600, 400}, backing), {340, 160});
+    rows = 1;
+    other->reloadData();
+    table->removeFromParent();
+    draw();
+    EXPECT_EQ(pixel({640, 200}), (Color{20, 60, 40}));
+    EXPECT_NE(pixel({640, 520}), (Color{20, 60, 40})) << "the row is in front";
+}
+
 }  // namespace

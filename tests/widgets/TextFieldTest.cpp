@@ -40,6 +40,45 @@ TEST_F(TextFieldTest, LongTextScrollsButIsKeptWhole) {
     EXPECT_EQ(field->text(), "二三四五六七八九十百");
 }
 
+TEST_F(TextFieldTest, TheCursorShowsOnTheChatsWhiteInputBox) {
+    dialog->addChildAt(make<ColorLayer>(kWhite, Size{440, 70}), {435, 325}, 10);
+    HCursorTextField* field = openChatField();
+    type("大家好");
+    screenshot("text_field_cursor");
+    const Vec2 cursor{440 + field->size().width + 1, 360};
+    int darkFrames = 0;
+    for (int i = 0; i < 30; ++i) {
+        frame();
+        draw();
+        if (pixel(cursor).b < 128) ++darkFrames;
+    }
+    EXPECT_GT(darkFrames, 5) << "the cursor is lost on the white box";
+}
+
+TEST_F(TextFieldTest, ReopeningShowsTheEndThatFitsAndTheCursorFollowsTheField) {
+    HCursorTextField* field = openChatField();
+    field->setInputWidth(410);
+    const std::string typed = "一二三四五六七八九十一二三四五六七八九十";
+    type(typed);
+    field->closeIME();
+    tap(Vec2{450, 360});
+    EXPECT_TRUE(field->isAttached());
+    EXPECT_LE(field->size().width, 410);
+    EXPECT_EQ(field->getInputText(), typed);
+
+    float x = 300, y = 200;
+    field->setPosition(x, y);
+    type("!");
+    EXPECT_THAT(all<ColorLayer>(dialog), testing::Contains(testing::Truly([&](ColorLayer* cursor) {
+                    return cursor->position() == Vec2{x + field->size().width, y};
+                })));
+
+    field->closeIME();
+    field->setSize({10, 10});
+    tap(Vec2{x + 200, y});
+    EXPECT_FALSE(field->isAttached()) << "the touch area has shrunk";
+}
+
 TEST_F(TextFieldTest, BackspaceEditsWholeCharactersAndClosesTheDialogOnlyWithoutTheFocus) {
     auto* field = open(CursorTextField::textFieldWithPlaceHolder(dialog, "意见", Label::kRegular, 25));
     type("aé😀");

@@ -16,9 +16,9 @@ public:
     virtual void OnRecvCongBaOtherUserSuccessMsg() {}
     /// The player's room cards have changed.
     virtual void On_Refresh_User_JifenPai_Count() {}
-    /// A payment was credited.
+    /// A payment was credited. The pointer is always null.
     virtual void OnRecvCommon_PayResult_Response_Addtional_Success(int /*diamonds*/, int /*money*/, int /*first*/,
-                                                                   int /*second*/) {}
+                                                                   int /*second*/, void* /*extra*/) {}
     virtual void OnUserCenterDetailInfoGet() {}
     /// The card-counter data have changed.
     virtual void OnUserVipJipaiQiPurseCountAddtionData() {}

@@ -20,6 +20,12 @@ ZJHUserInfoLogicManager::ZJHUserInfoLogicManager() {
     connection_.changeTo(loginServerConnection());
 }
 
+std::map<ZJHUserInfoLogicManager::Listener*, int> ZJHUserInfoLogicManager::GetCommonEventSinkMap() {
+    std::map<Listener*, int> copy;
+    listeners_.notify([&copy](Listener& listener) { copy[&listener] = 1; });
+    return copy;
+}
+
 void ZJHUserInfoLogicManager::EnsureConnectFindMainHallServer() {
     ZJHGLobalData* config = ZJHGLobalData::GetInstace();
     connection_.ensureConnected(config->GetLoginServerIp(), config->GetLoginServerPort());

@@ -47,6 +47,8 @@ public:
 
     void RegeistCommonEventSink(Listener* listener) { listeners_.add(listener); }
     void UnRegeistCommonEventSink(Listener* listener) { listeners_.remove(listener); }
+    /// A copy of the listeners, which changes no more when they come and go.
+    std::map<Listener*, int> GetCommonEventSinkMap();
     /// A relay sink hears every event of the hall connection after the manager. It must unregister before it dies.
     void RegeistNetWorkEventSink(INetWorkEventSink* sink) { relays_.add(sink); }
     void UnRegeistNetWorkEventSink(INetWorkEventSink* sink) { relays_.remove(sink); }
@@ -108,7 +110,8 @@ private:
         ItemsById items;
         bool complete = false;
 
-        void read(ByteView payload);
+        /// Of two with one id, the first stays.
+        void store(MessageContentData item) { items.insert({item.id, std::move(item)}); }
         void copyByFlag(ItemsById& flagged, ItemsById& unflagged) const;
     };
 
@@ -129,10 +132,17 @@ private:
 
     // Main 54
     void OnMainHallGameInfo(const NetWorkEventData& event);
-    /// Stores an announcement.
+    /// Read an announcement, a message-centre item or a task item; the SetNew… halves store it.
     void SetReadedGongGaoXinxi(ByteView payload);
-    void SetReadedMessageContentData(ByteView payload) { messages_.read(payload); }
-    void SetReadedGameTaskItemCenterData(ByteView payload) { tasks_.read(payload); }
+    void SetNewReadedGongGao(uint32_t id, int32_t kind, int32_t first, const std::string& title,
+                             const std::string& content);
+    void SetReadedMessageContentData(ByteView payload);
+    void SetNewReadedMessageContentData(uint32_t id, int32_t second, int32_t first, int32_t flag,
+                                        const std::string& title, const std::string& text, const std::string& extra);
+    void SetReadedGameTaskItemCenterData(ByteView payload);
+    void SetNewReadedGameTaskItemCenterData(uint32_t id, int32_t second, int32_t first, int32_t flag,
+                                            const std::string& title, const std::string& text,
+                                            const std::string& extra);
     void onMessagesEnd() { messages_.complete = true; }
     void onTasksEnd() { tasks_.complete = true; }
     void SetClientTipWordShowData(ByteView payload);

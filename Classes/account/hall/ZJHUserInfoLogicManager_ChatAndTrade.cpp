@@ -79,7 +79,7 @@ void ZJHUserInfoLogicManager::onPayment(const CMD_Trade_PayResult& payment) {
         player->setJifenPai(payment.roomCards);
     }
     listeners_.notify(&Listener::OnRecvCommon_PayResult_Response_Addtional_Success, payment.diamonds,
-                      static_cast<int>(payment.money), payment.first, payment.second);
+                      static_cast<int>(payment.money), payment.first, payment.second, nullptr);
 }
 
 void ZJHUserInfoLogicManager::OnMainHallPaiHangBangData(const NetWorkEventData& event) {

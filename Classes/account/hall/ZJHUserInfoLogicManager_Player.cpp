@@ -1,5 +1,7 @@
 // Main 54: notices, the player's details, balances and rewards.
 
+#include <optional>
+
 #include "account/DownloadFileInfoManager.h"
 #include "account/hall/ZJHUserInfoLogicManager.h"
 #include "account/user/CUserInfoManager.h"
@@ -24,6 +26,15 @@ bool isPlayer(uint32_t userId) {
 /// A notice whose text length is 0 or less has no text, and is stored all the same.
 std::string readOptionalText(PayloadReader& reader, int32_t length) {
     return reader.readText(std::max(length, 0));
+}
+
+/// A message-centre or task item.
+std::optional<MessageContentData> readListItem(ByteView payload) {
+    PayloadReader reader(payload);
+    const auto item = reader.read<HallListItem>();
+    const std::string extra = readOptionalText(reader, item.extraLength);
+    if (!reader.ok()) return std::nullopt;
+    return MessageContentData{item.id, item.first, item.second, item.title.str(), item.text.str(), extra, item.flag};
 }
 
 int32_t asDigitPairs(int first, int second, int third) {
@@ -70,19 +81,42 @@ void ZJHUserInfoLogicManager::SetReadedGongGaoXinxi(ByteView payload) {
     PayloadReader reader(payload);
     const auto head = reader.read<ZJH_MainHall_GongGaoXini>();
     const std::string content = readOptionalText(reader, head.contentLength);
-    if (reader.ok()) announcements_.insert({head.id, {head.id, head.first, head.kind, head.title.str(), content}});
+    if (reader.ok()) SetNewReadedGongGao(head.id, head.kind, head.first, head.title.str(), content);
+}
+
+void ZJHUserInfoLogicManager::SetNewReadedGongGao(uint32_t id, int32_t kind, int32_t first, const std::string& title,
+                                                  const std::string& content) {
+    announcements_.insert({id, {id, first, kind, title, content}});
 }
 
 const GongGaoXini* ZJHUserInfoLogicManager::GetLastIDGongGao() const {
     return announcements_.empty() ? nullptr : &announcements_.rbegin()->second;
 }
 
-void ZJHUserInfoLogicManager::ItemList::read(ByteView payload) {
-    PayloadReader reader(payload);
-    const auto item = reader.read<HallListItem>();
-    const std::string extra = readOptionalText(reader, item.extraLength);
-    if (!reader.ok()) return;
-    items.insert({item.id, {item.id, item.first, item.second, item.title.str(), item.text.str(), extra, item.flag}});
+void ZJHUserInfoLogicManager::SetReadedMessageContentData(ByteView payload) {
+    if (const auto item = readListItem(payload)) {
+        SetNewReadedMessageContentData(item->id, item->second, item->first, item->flag, item->title, item->text,
+                                       item->extra);
+    }
+}
+
+void ZJHUserInfoLogicManager::SetNewReadedMessageContentData(uint32_t id, int32_t second, int32_t first, int32_t flag,
+                                                             const std::string& title, const std::string& text,
+                                                             const std::string& extra) {
+    messages_.store({id, first, second, title, text, extra, flag});
+}
+
+void ZJHUserInfoLogicManager::SetReadedGameTaskItemCenterData(ByteView payload) {
+    if (const auto item = readListItem(payload)) {
+        SetNewReadedGameTaskItemCenterData(item->id, item->second, item->first, item->flag, item->title, item->text,
+                                           item->extra);
+    }
+}
+
+void ZJHUserInfoLogicManager::SetNewReadedGameTaskItemCenterData(uint32_t id, int32_t second, int32_t first,
+                                                                 int32_t flag, const std::string& title,
+                                                                 const std::string& text, const std::string& extra) {
+    tasks_.store({id, first, second, title, text, extra, flag});
 }
 
 void ZJHUserInfoLogicManager::SetClientTipWordShowData(ByteView payload) {
@@ -110,13 +144,14 @@ void ZJHUserInfoLogicManager::onHeadImageUrl(ByteView payload) {
     const auto head = reader.read<CMD_MainHall_UserHeadImgUrl>();
     const std::string url = reader.readText(head.urlLength);
     if (!reader.ok()) return;
+    // Another player's record would otherwise put that player's face on the player's own avatar.
     if (isPlayer(head.userId)) {
         player().SetSex(head.sex);
         player().setHeadImage(url);
     }
     DownloadFileInfoManager* downloads = DownloadFileInfoManager::GetInstance();
     CUserInfoManager::GetInstance()->SaveUserHeadImgUrl(head.userId, url, downloads->GetUrlSavedFilename(url));
-    downloads->CheckDownloadImgFile(url, static_cast<int>(head.userId));
+    downloads->CheckDownloadImgFile(url, static_cast<int>(player().getUserID()));
 }
 
 std::string ZJHUserInfoLogicManager::GetServerResponsedIPByUser(uint32_t userId) const {

@@ -52,10 +52,6 @@ void DDZNew_WeixinQQLogin_NetLoginLayer::PostLoginServerRequest() {
     CNetWorkOpUtils::GetInstance()->Send(connectionId(), logon);
 }
 
-void DDZNew_WeixinQQLogin_NetLoginLayer::OnLoginGpDataReaded(const NetWorkEventData& event) {
-    if (inProgress()) LogonScreen::OnLoginGpDataReaded(event);
-}
-
 void DDZNew_WeixinQQLogin_NetLoginLayer::saveLogin(const CLoginedUserInfo& user) {
     CUserInfoManager::GetInstance()->SaveLoginedAccountToFile(user.getUserID(), user.getUserName(), user.GetPassWord(),
                                                               identity_.loginType, identity_.unionId);

@@ -14,7 +14,7 @@ public:
 private:
     void openConnection() override;
     void PostLoginServerRequest() override;
-    void OnLoginGpDataReaded(const NetWorkEventData& event) override;
+    bool takesReplies() const override { return inProgress(); }
     void onSavedLoginRevoked() override { savedLogin_ = {}; }
     void saveLogin(const CLoginedUserInfo& user) override;
     void openNextScreen() override;

@@ -32,8 +32,7 @@ LogonScreen::LogonScreen(const Manner& manner)
     backdrop_.makeWaitingLook();
     backdrop_.loadingFrame->setVisible(false);
 
-    // The hall manager listens on the same connection. It takes the address list, the room cards and the sign-in
-    // that come with a logon.
+    // The hall manager listens on the same connection and records the same replies; twice leaves the same state.
     ZJHUserInfoLogicManager::GetInstance();
     CNetWorkOpUtils* network = CNetWorkOpUtils::GetInstance();
     network->RegeistNetWorkEventSink(this);
@@ -119,17 +118,32 @@ int LogonScreen::OnNetWorkEvent(const NetWorkEventData& event) {
     if (event.nServiceID != connectionId_) return 0;
     switch (event.nEventType) {
         case TCP_EVENT_LINK: PostLoginServerRequest(); break;
-        case TCP_EVENT_READ: OnLoginGpDataReaded(event); break;
+        case TCP_EVENT_READ:
+            if (takesReplies()) OnTCPReadEvent(event);
+            break;
         case TCP_EVENT_SHUT: OnTCPCloseEvent(); break;
     }
     return 1;
 }
 
+void LogonScreen::OnTCPReadEvent(const NetWorkEventData& event) {
+    if (event.nMainCmd == kMainLogon) OnLoginGpDataReaded(event);
+    if (event.nMainCmd == kMainHallInfo) OnMainHallGameInfo(event);
+}
+
 void LogonScreen::OnLoginGpDataReaded(const NetWorkEventData& event) {
     static constexpr PacketRoute<LogonScreen> kRoutes[] = {
-        route<&LogonScreen::onRefused>(CMD_GP_LogonFailure::kCommand),
-        route<&LogonScreen::onUser>(),
-        route<&LogonScreen::OnLoginSuccess_s>(CMD_GP_LogonFinish::kCommand),
+        route<&LogonScreen::onRefused>(CMD_GP_LogonFailure::kCommand),          route<&LogonScreen::onUser>(),
+        route<&LogonScreen::OnLoginSuccess_s>(CMD_GP_LogonFinish::kCommand),    route<&LogonScreen::onAddress>(),
+        route<&LogonScreen::onAddressesEnd>(CMD_GP_ServerAddressEnd::kCommand),
+    };
+    dispatchPacket(*this, kRoutes, event.command(), event.payload());
+}
+
+void LogonScreen::OnMainHallGameInfo(const NetWorkEventData& event) {
+    static constexpr PacketRoute<LogonScreen> kRoutes[] = {
+        route<&LogonScreen::onRoomCards>(),
+        route<&LogonScreen::onSevenDaySignIn>(),
     };
     dispatchPacket(*this, kRoutes, event.command(), event.payload());
 }
@@ -159,6 +173,24 @@ void LogonScreen::onRefused(ByteView payload) {
 void LogonScreen::onUser(const CMD_DDZ_MainHall_LogonSuccess& reply) {
     CUserInfoManager::GetInstance()->onMainHallServerLoginUserBasicInfo(reply);
     userReceived_ = true;
+}
+
+void LogonScreen::onAddress(const CMD_GP_ServerAddressItem& item) {
+    ZJHUserInfoLogicManager::GetInstance()->AddServerIDAddrssInfo(item.serverId, "", item.address.str(), item.port);
+}
+
+void LogonScreen::onAddressesEnd() {
+    ZJHUserInfoLogicManager::GetInstance()->SaveServerAddressIPPortInfo();
+}
+
+void LogonScreen::onRoomCards(const CMD_MainHall_JifenPaiCount& balance) {
+    if (CLoginedUserInfo* user = CUserInfoManager::GetInstance()->loggedInUserWithId(balance.userId)) {
+        user->setJifenPai(balance.roomCards);
+    }
+}
+
+void LogonScreen::onSevenDaySignIn(const CMD_MainHall_QitianSign& signIn) {
+    CUserInfoManager::GetInstance()->OnServerSignedInfo(signIn.userId, signIn.first, signIn.second);
 }
 
 void LogonScreen::OnLoginSuccess_s() {

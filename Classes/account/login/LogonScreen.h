@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/login/LoginBackdrop.h"
+#include "account/records/HallRecords.h"
 #include "account/records/LoginRecords.h"
 #include "engine/scene/Layer.h"
 #include "net/INetWorkEventSink.h"
@@ -46,8 +47,8 @@ protected:
     /// The server has confirmed a logon without saying whose.
     virtual void onConfirmedWithoutUser() {}
 
-    /// A packet from the login server.
-    virtual void OnLoginGpDataReaded(const NetWorkEventData& event);
+    /// Whether replies count now: the WeChat logon hears them only while an attempt runs.
+    virtual bool takesReplies() const { return true; }
     void OnTCPCloseEvent();
 
     int connectionId() const { return connectionId_; }
@@ -65,8 +66,18 @@ private:
     void retryEvery(double seconds);
     void showTip(const std::string& text, float drop, float seconds);
 
+    void OnTCPReadEvent(const NetWorkEventData& event);
+    /// Main 45: the logon's replies.
+    void OnLoginGpDataReaded(const NetWorkEventData& event);
+    /// Main 54: what the hall server sends along with a logon.
+    void OnMainHallGameInfo(const NetWorkEventData& event);
+
     void onRefused(ByteView payload);
     void onUser(const CMD_DDZ_MainHall_LogonSuccess& reply);
+    void onAddress(const CMD_GP_ServerAddressItem& item);
+    void onAddressesEnd();
+    void onRoomCards(const CMD_MainHall_JifenPaiCount& balance);
+    void onSevenDaySignIn(const CMD_MainHall_QitianSign& signIn);
     /// The logon is confirmed.
     void OnLoginSuccess_s();
     void RealLeave();

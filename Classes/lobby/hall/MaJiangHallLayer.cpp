@@ -192,7 +192,7 @@ void MaJiangHallLayer::On_Server_Response_TuiguanYuuan_Need_Input_Data() {
     askForPromoterOnce();
 }
 
-void MaJiangHallLayer::OnRecvCommon_PayResult_Response_Addtional_Success(int, int, int, int) {
+void MaJiangHallLayer::OnRecvCommon_PayResult_Response_Addtional_Success(int, int, int, int, void*) {
     RefreshMoney();
     ShowTipTextDlgAuto2(*this, "购买成功", VisibleRect::center(), 1, 40);
 }

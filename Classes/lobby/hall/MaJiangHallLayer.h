@@ -29,7 +29,7 @@ public:
     void OnTopKeybackLayerExit() override { backKeyAllowed_ = true; }
 
     void On_Refresh_User_JifenPai_Count() override { RefreshMoney(); }
-    void OnRecvCommon_PayResult_Response_Addtional_Success(int, int, int, int) override;
+    void OnRecvCommon_PayResult_Response_Addtional_Success(int, int, int, int, void*) override;
     void On_Server_Response_TuiguanYuuan_Need_Input_Data() override;
     /// The ticker reads the broadcast store by itself.
     void OnRecvBroadcastMsg(bool, const std::string&) override {}
