@@ -23,6 +23,17 @@ protected:
         return open(HCursorTextField::textFieldWithPlaceHolder(dialog, "在此输入内容", Label::kBold, 40, {431, 80}));
     }
 
+    /// In how many of 30 frames the blinking cursor darkens that point of a light ground.
+    int framesWithCursorAt(Vec2 point) {
+        int dark = 0;
+        for (int i = 0; i < 30; ++i) {
+            frame();
+            draw();
+            if (pixel(point).b < 128) ++dark;
+        }
+        return dark;
+    }
+
     ZFModelLayer* dialog = show(make<ZFModelLayer>());
 };
 
@@ -45,14 +56,7 @@ TEST_F(TextFieldTest, TheCursorShowsOnTheChatsWhiteInputBox) {
     HCursorTextField* field = openChatField();
     type("大家好");
     screenshot("text_field_cursor");
-    const Vec2 cursor{440 + field->size().width + 1, 360};
-    int darkFrames = 0;
-    for (int i = 0; i < 30; ++i) {
-        frame();
-        draw();
-        if (pixel(cursor).b < 128) ++darkFrames;
-    }
-    EXPECT_GT(darkFrames, 5) << "the cursor is lost on the white box";
+    EXPECT_GT(framesWithCursorAt({440 + field->size().width + 1, 360}), 5) << "the cursor is lost on the white box";
 }
 
 TEST_F(TextFieldTest, ReopeningShowsTheEndThatFitsAndTheCursorFollowsTheField) {
@@ -103,6 +107,8 @@ TEST_F(TextFieldTest, AFieldWithABoxShowsAllItsLinesAndEndsAtTheBox) {
     const std::string longerThanTheInputWidth(40, 'm');
     type(longerThanTheInputWidth);
     EXPECT_EQ(field->text(), longerThanTheInputWidth);
+    EXPECT_GT(framesWithCursorAt(field->toParent().apply(field->endOfText()) + Vec2{1, 0}), 5)
+        << "the cursor is not at the end of the last line";
 
     tap(Vec2{730, 430});
     EXPECT_TRUE(field->isAttached());
