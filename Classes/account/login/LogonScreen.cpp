@@ -164,7 +164,7 @@ void LogonScreen::onRefused(ByteView payload) {
     showTip(reason, manner_.refusalTipDrop, 2.0f);
     if (refusal.clearSavedLogin) {
         CUserInfoManager::GetInstance()->ClearLoginInfo();
-        finished_ = false;
+        finished_ = false;  // A confirmation just before no longer holds; without this no retry would start.
         onSavedLoginRevoked();
     }
     retryEvery(kRetryAfterRefusal);

@@ -28,5 +28,6 @@ void CLoginedUserInfo::SetPochanBuzhuData(int32_t used, int32_t allowed) {
 }
 
 int32_t CLoginedUserInfo::GetCurDayPoChanLeftCount() const {
+    // Counts that cannot be, such as more used than allowed, leave none rather than a negative or wrapped number.
     return static_cast<int32_t>(std::clamp<int64_t>(int64_t{subsidiesAllowed_} - subsidiesUsed_, 0, INT32_MAX));
 }
