@@ -45,7 +45,6 @@ constexpr int kChatInput = 300;
 
 /// The children that the scene finds again by tag.
 namespace table_tag {
-constexpr int kHandResult = 199;
 constexpr int kReconnecting = 331;
 constexpr int kDissolveVote = 777;
 constexpr int kBubble = 3100;    ///< Plus the chair.
