@@ -17,6 +17,7 @@ constexpr int kChowChoice = 80;
 constexpr int kEmptySeat = 80;
 constexpr int kBirdReveal = 80;
 constexpr int kChat = 98;
+/// Above the side hands, which would cover the own seat's icon.
 constexpr int kSpeakerIcon = 98;
 constexpr int kStartBanner = 100;
 constexpr int kClaimedTiles = 100;
