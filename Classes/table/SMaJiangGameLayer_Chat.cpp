@@ -16,7 +16,8 @@ constexpr Size kBubbleTextSize{296, 76};
 constexpr float kBubbleFontSize = 24;
 constexpr float kSmallestFontSize = 14;
 
-/// A long text is wrapped, and then made smaller, until it stays inside the bubble.
+/// A long text is wrapped, and then made smaller, until it stays inside the bubble; a box wider than the bubble would
+/// let it run out over the table.
 Label* bubbleText(const std::string& text) {
     auto* label = make<Label>(text, kBubbleFontSize, kBlack);
     label->setAlignment(Align::Center, VerticalAlign::Center);

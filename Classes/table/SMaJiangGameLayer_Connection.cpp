@@ -1,6 +1,7 @@
 // The link to the game service: its pump, and the way back after losing it.
 
-#include "account/DevuvMJManager.h"
+#include "account/records/RoomLogonRecords.h"
+#include "account/user/CUserInfoManager.h"
 #include "app/ZJHGLobalData.h"
 #include "net/CNetWorkOpUtils.h"
 #include "room/overlays/DuanxianChongLianLayer.h"
@@ -96,8 +97,15 @@ void SMaJiangGameLayer::Check_Tcp_Need_Reconnect() {
     nLastReconnectSec = now;
 }
 
+/// On the scene's own connection, which need not be the room-service manager's current one.
 void SMaJiangGameLayer::PostLoginGameServerRequest() {
-    DevuvMJManager::GetInstance()->logOn();
+    CMD_Jiumo_Logon logon;
+    logon.userId = ownUserId();
+    if (const CLoginedUserInfo* user = CUserInfoManager::GetInstance()->GetLoginedUser()) {
+        logon.password.assign(user->GetPassWord());
+    }
+    logon.deviceId.assign(ZJHGLobalData::GetInstace()->GetDEviceID());
+    network().Send(nGameServiceID, logon);
 }
 
 void SMaJiangGameLayer::PostReLoginRoomRequest() {

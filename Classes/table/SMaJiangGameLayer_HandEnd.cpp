@@ -84,7 +84,7 @@ ActionPtr SMaJiangGameLayer::addResultDialog(const HandOutcome& outcome, HandRes
         headImages[chair] = seat->GetHeadImgUrl();
     }
 
-    auto* dialog = addChild(SMajiangGameEndMsgDlg::create(this), table_z::kResult, table_tag::kHandResult);
+    auto* dialog = addChild(SMajiangGameEndMsgDlg::create(this), table_z::kResult);
     dialog->setVisible(false);
     dialog->setMJNetChairSexMap(sexes, headImages, userIds);
     dialog->InitData(result);

@@ -117,8 +117,9 @@ void SMaJiangGameLayer::RefreshDDZGameMenuShow(bool show) {
 void SMaJiangGameLayer::showMenuForTurn() {
     const int mask = pNetTable->GetCurrentUserCanActionInt();
     if (!isHandInPlay()) {
-        // The way to the next hand leads through the last one's result.
-        ShowCurrentOpMenu(childByTag(table_tag::kHandResult) ? MenuMode::None : MenuMode::Ready);
+        // Not while the last hand's tiles lie revealed, until its result is left: the button would cover them.
+        const MJNetChairInfo* own = ownSeat();
+        ShowCurrentOpMenu(own && own->GetLeftInhandPukeCount() > 0 ? MenuMode::None : MenuMode::Ready);
     } else if (!isSelfOut()) {
         ShowCurrentOpMenu(MenuMode::None);
     } else if (mask == action_mask::kDiscard) {

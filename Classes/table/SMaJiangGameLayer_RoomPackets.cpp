@@ -92,9 +92,11 @@ void SMaJiangGameLayer::OnGameTableAllEnterBasicInfoReaded() {
         pNetTable->DevuvRoomBasicInfo(previous->GetCreatorUserID(), strRoomNo);
         MJNetGamePlayLogic::GetInstance()->DeleteTableInfo(previous);
     }
+    // Nobody reports a player who left while the link was down; kept, the seat would stay on the table for good.
     pNetTable->dropAbsentPlayers();
     // The echo of a discard that was lost with the link will never come.
     allowDiscard();
+    // A hand that ended while the link was down would leave its auto-play button and menus standing.
     if (!isHandInPlay()) clearHandAids();
     ReshowGameScenes(false);
     RefreshGamplayCountTextInfo();

@@ -17,6 +17,7 @@ constexpr int kChowChoice = 80;
 constexpr int kEmptySeat = 80;
 constexpr int kBirdReveal = 80;
 constexpr int kChat = 98;
+/// Above the side hands, which would cover the own seat's icon.
 constexpr int kSpeakerIcon = 98;
 constexpr int kStartBanner = 100;
 constexpr int kClaimedTiles = 100;
@@ -45,7 +46,6 @@ constexpr int kChatInput = 300;
 
 /// The children that the scene finds again by tag.
 namespace table_tag {
-constexpr int kHandResult = 199;
 constexpr int kReconnecting = 331;
 constexpr int kDissolveVote = 777;
 constexpr int kBubble = 3100;    ///< Plus the chair.

@@ -35,6 +35,19 @@ TEST_F(TileSprites, HitAreasAreInsetFromTheBody) {
     EXPECT_FALSE(Tile::NewInstance(111, nullptr, Tile::kStanding, 1)->Select({0, 0}));
 }
 
+TEST_F(TileSprites, TheWildMarkIsPlacedByTheScaleItIsMadeAtAndScaledLikeEveryPart) {
+    auto tile = Tile::NewInstance(111, layer, Tile::kStanding, 1);
+    tile->setScale(0.5);
+    tile->SetIsLaziShow(true);
+    Sprite* mark = shownPicture(kWildMark);
+    const Vec2 corner = shownPicture("youxichang/game8.png")->size().middle();
+    EXPECT_EQ(mark->position(), (corner - Vec2{18, 22}) * 0.5f);
+    EXPECT_FLOAT_EQ(mark->scale().x, 0.55f);
+    tile->setScale(1.1f);
+    EXPECT_EQ(mark->position(), (corner - Vec2{18, 22}) * 0.5f);
+    EXPECT_FLOAT_EQ(mark->scale().x, 1.1f);
+}
+
 TEST_F(TileSprites, ARebuildReplacesEveryPartAndDestructionRemovesThem) {
     auto tile = Tile::NewInstance(111, layer, Tile::kStanding, 1);
     tile->SetIsLaziShow(true);

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "account/DevuvMJManager.h"
 #include "net/CNetWorkOpUtils.h"
 #include "room/overlays/DuanxianChongLianLayer.h"
 #include "table/NetBtnPostDataStruct.h"
@@ -45,9 +46,12 @@ TEST_F(TableLink, ALostLinkIsRetriedUntilTheTableIsBack) {
     EXPECT_TRUE(roomService.packets().empty());
 }
 
-TEST_F(TableLink, ALinkWithoutATableLogsOnAgainEverySevenSeconds) {
+TEST_F(TableLink, ALinkWithoutATableLogsOnAgainEverySevenSecondsOnTheTablesOwnConnection) {
     openTable();
     roomService.cut();
+    // The room-service manager has moved on to another address meanwhile.
+    DevuvMJManager::GetInstance()->SetActiveGameSeviceTCPID(
+        CNetWorkOpUtils::GetInstance()->FindServiceIdByIPPort("127.0.0.1", 1, true));
     step(5);
     roomService.forgetPackets();
     step(4);

@@ -104,6 +104,7 @@ TEST_F(TableHandEnd, MovesThatArriveTogetherWithTheEndDoNotHideTheRevealedHands)
     openAndDeal();
     receive({77, 1089}, Payload(52).i32s(0, {kRight, kTop, 0, 10, 1, 0, 391, 392, 393, 394}));
     receiveDiscard(kLeft, 361);
+    receive({77, 1025}, Payload(84).i32(4, kRight));
     receiveWin();
     step(1.3);
     for (const char* name : {"pai/ui_you.png", "pai/ui_zuo.png", "ui_ysc_floor_2.png"}) {

@@ -267,7 +267,8 @@ private:
     bool hasWon() const { return winKind_ > 0; }
     int claimedTileNumber(int fromChair, int chairCount) const;
     Vec2 anchor(bool gameStarted) const;
-    /// Of a hidden hand only the count is known; its tile list may be left from the last hand.
+    /// Of a hidden hand only the count is known; laid out by a tile list left from the last hand, the gap for a drawn
+    /// tile would fall among its backs.
     int shownHandSize() const { return ISelf() || faceUp_ ? std::ssize(hand_) : handCount_; }
 
     void drawOwnHand(engine::Node* layer);

@@ -84,7 +84,8 @@ Vec2 MJNetChairInfo::GetNewAddSystemDipaiDisplayPos_Start1() const {
 
 Vec2 MJNetChairInfo::GetOutsidePuke_Value_Position(int number) const {
     int row = number / kDiscardsInRow, column = number % kDiscardsInRow;
-    // Only two players discard that many, and they have room at the sides: the late ones lengthen the rows.
+    // Rows from the 40th would lie on the opposite player's; only two players discard that many, and they have
+    // room at the sides, so the late ones lengthen the rows.
     if (const int late = number - kDiscardsBeforeMiddle; late >= 0 && table_.GetSitDownMaxChairCount() == 2) {
         row = late / kLateDiscardsInRow;
         column = kDiscardsInRow + late % kLateDiscardsInRow;

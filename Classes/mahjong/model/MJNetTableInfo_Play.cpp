@@ -80,6 +80,7 @@ void MJNetTableInfo::OnReadedGameSceneInfo(const MJ_GAME_PLAY_S_StatusPlay_GameS
 
 void MJNetTableInfo::OnGameSceneEndDataEvent() {
     if (!m_GameStarted || !m_GameSceneInfo) return;
+    // Used once: a repeated end marker would set back the hands to what they were before the moves since.
     const auto snapshot = *std::exchange(m_GameSceneInfo, std::nullopt);
     m_BankUserChairID = snapshot.dealerChair;
     m_LaziNormalValue = snapshot.wildKind;

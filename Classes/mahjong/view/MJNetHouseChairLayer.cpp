@@ -12,13 +12,13 @@ using namespace engine;
 
 namespace {
 
-enum PartZ { kBackingZ = 5, kTextZ = 6, kReadyMarkZ = 8, kFirstHeadZ = 9, kPlateZ = 10, kLaterHeadZ = 12 };
+enum PartZ { kTextZ = 6, kReadyMarkZ = 8, kFirstHeadZ = 9, kPlateZ = 10, kLaterHeadZ = 12 };
 
 constexpr Vec2 kHeadPlace{0, 13};
 constexpr Color kScoreColor{255, 255, 0};
 
 Label* makeLine(const std::string& text, Color color) {
-    // A little wider than the plate, so that "ID:" and six digits are shown whole.
+    // Wider than the plate's 90: in 90 the digits of "ID:" and a six-digit id wrap below the box and are cut off.
     constexpr Size kBox{104, 28};
     auto* label = make<Label>(text, 20, color);
     label->setMaxWidth(kBox.width);
@@ -54,7 +54,6 @@ void MJNetHouseChairLayer::SetChairInfo(MJNetChairInfo* seat) {
     if (!seat) return;
     seat_ = seat;
     removeAllChildren();
-    addChild(make<Sprite>("youxichang/seat_backing.png"), kBackingZ);
     plate_ = addChild(make<Sprite>("youxichang/ui_ysc_floor_1.png"), kPlateZ);
     head_ = addChildAt(CreateUserFaceImgSprite(), kHeadPlace, kFirstHeadZ);
     score_ = addChildAt(makeLine("", kScoreColor), {0, -45}, kTextZ);

@@ -47,7 +47,7 @@ const char* backPicture(int value) {
     }
 }
 
-/// In the upper right corner, at whatever scale the body has.
+/// In the upper right corner, at the scale that the body has when the mark is made.
 void placeWildMark(Node& mark, const Node& body) {
     constexpr Vec2 kFromCorner{18, 22};
     const float scale = body.scale().x;
@@ -120,8 +120,8 @@ void MJNetTablePersonPukePai::ReOrder(int z) {
 
 void MJNetTablePersonPukePai::setScale(float factor) {
     if (!holder_) return;
+    // The face, the only part that is placed by the scale, stands at the origin, so no part moves.
     for (Node* part : holder_->children()) part->setScale(factor);
-    if (wildMark_) placeWildMark(*wildMark_, *body_);
     fitOverlayToBody();
 }
 
