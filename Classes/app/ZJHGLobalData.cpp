@@ -89,7 +89,8 @@ void ZJHGLobalData::SaveAppSecretInfo(const std::string& secret) {
     appSecret_ = secret;
     std::string record = secret;
     record.resize(kSecretRecordSize);
-    files::write(TDInvFileUtils::GetWritePath() + kSecretFile, keystore::seal(record));
+    // Unsealed, the old record stays: the secret still serves this run.
+    if (const auto sealed = keystore::seal(record)) files::write(TDInvFileUtils::GetWritePath() + kSecretFile, *sealed);
 }
 
 void ZJHGLobalData::InitRead_Server_Config_Login_Type_Data() {

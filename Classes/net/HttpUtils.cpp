@@ -84,5 +84,6 @@ std::string HttpUtils::intToString(int number) {
 }
 
 int HttpUtils::stringToInt(const std::string& text) {
+    // A number out of range is clamped, where a plain conversion would be undefined.
     return static_cast<int>(std::clamp<long>(std::strtol(text.c_str(), nullptr, 10), INT_MIN, INT_MAX));
 }

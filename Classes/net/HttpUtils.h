@@ -16,6 +16,9 @@ struct HttpEventData {
     std::string text;  ///< The body, the saved file's path, or what went wrong.
 };
 
+/// The kinds of request that the engine's client makes.
+enum class HttpRequestType { Get = 0 };
+
 /// HTTP GETs. Everything here, the answers too, runs on the engine's thread.
 class HttpUtils : public std::enable_shared_from_this<HttpUtils> {
 public:
@@ -29,8 +32,13 @@ public:
     /// A fresh object, which its request keeps alive until the answer has been handled.
     static std::shared_ptr<HttpUtils> create();
 
+    /// Nothing to prepare: true.
+    bool init();
+
     /// Posts an `HttpEventData` on `engine::NotificationCenter` under the name `tag`.
     void requestHttp(const std::string& url, const std::string& tag);
+    /// The same. A GET carries no body, so `data` is not sent.
+    void requestHttp(const std::string& url, const char* data, HttpRequestType type, const std::string& tag);
     /// The same request, answered to the caller alone.
     void Download_Url_File_And_Response(const std::string& url, const std::string& tag, Answer answer);
 

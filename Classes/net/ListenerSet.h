@@ -9,6 +9,7 @@
 
 /// Listeners that somebody else owns. They may come and go while they are being told: one added meanwhile is first
 /// told next time, one removed meanwhile hears nothing more. No listener may rely on the order.
+/// They are told in the order they were added, not by address: it is the same on every run.
 template <class Listener>
 class ListenerSet {
 public:

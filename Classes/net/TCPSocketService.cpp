@@ -28,17 +28,17 @@ bool TCPSocketService::Connect(const std::string& host, int port) {
         status_ = kSocketConnected;
         if (sink) sink->OnEventTCPSocketLink(serviceId_);
     };
-    const bool connected =
-        socket_.Init([this](ByteView bytes) { return OnRecvSocketData(bytes); }, host, port, reportLink);
+    const bool connected = socket_.Init(OnRecvSocketDataNotify, host, port, this, reportLink);
     debug(kLogTag, "TCPSocketService::Connect bConnect = %d", connected);
     if (!connected && sink) sink->OnEventTCPSocketShut(serviceId_);
     return connected;
 }
 
-void TCPSocketService::CloseSocket() {
+bool TCPSocketService::CloseSocket() {
     status_ = kSocketClosed;
     socket_.ThreadSafeSetCloseFlag();
     socket_.Close();
+    return true;
 }
 
 bool TCPSocketService::SendData(CMD_Command command) {
@@ -59,6 +59,10 @@ bool TCPSocketService::SendDataBuffer(ByteView bytes) {
     if (socket_.Send(bytes)) return true;
     socket_.Close();
     return false;
+}
+
+bool TCPSocketService::OnRecvSocketDataNotify(ByteView bytes, void* owner) {
+    return owner && static_cast<TCPSocketService*>(owner)->OnRecvSocketData(bytes);
 }
 
 bool TCPSocketService::OnRecvSocketData(ByteView bytes) {

@@ -21,7 +21,8 @@ public:
 
     /// Blocks, then tells the sink "link" or "shut". Tells it nothing when already connected to that address.
     bool Connect(const std::string& host, int port);
-    void CloseSocket();
+    /// Always true.
+    bool CloseSocket();
 
     /// A packet without a payload.
     bool SendData(CMD_Command command);
@@ -32,6 +33,8 @@ private:
     bool SendDataBuffer(ByteView bytes);
     /// On the receive thread.
     bool OnRecvSocketData(ByteView bytes);
+    /// The socket's receiver: the owner is the service. False for none.
+    static bool OnRecvSocketDataNotify(ByteView bytes, void* owner);
     void SafeReleaseSelf();
 
     XSocket socket_;

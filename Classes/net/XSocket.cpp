@@ -26,6 +26,7 @@ ssize_t uninterrupted(Call call) {
 struct XSocket::RecvThreadPara {
     XSocket& socket;
     Receiver receiver;
+    void* owner;
     std::future<void> linkReported;
     std::promise<void> ended;
 };
@@ -41,12 +42,12 @@ void XSocket::SetTCPSocketEventSink(ITCPEventSink* sink, int serviceId) {
     sink_ = sink;
 }
 
-bool XSocket::Init(Receiver receiver, const std::string& host, uint16_t port,
+bool XSocket::Init(Receiver receiver, const std::string& host, uint16_t port, void* owner,
                    const std::function<void()>& onConnected) {
     std::promise<void> linkReported;
-    std::unique_ptr<RecvThreadPara> thread(
-        new RecvThreadPara{*this, std::move(receiver), linkReported.get_future(), {}});
+    std::unique_ptr<RecvThreadPara> thread(new RecvThreadPara{*this, receiver, owner, linkReported.get_future(), {}});
     std::future<void> ended = thread->ended.get_future();
+    // A link without a receive thread would never hear the server, so that fails the connect.
     if (!Create(AF_INET, SOCK_STREAM, 0) || !Connect(host, port) || !create(ThreadFun, thread.get())) {
         shutDown();
         return false;
@@ -125,15 +126,18 @@ void* XSocket::ThreadFun(void* parameters) {
 
 void XSocket::receiveUntilClosed(const RecvThreadPara& thread) {
     const auto buffer = std::make_unique_for_overwrite<uint8_t[]>(kReadBufferSize);
-    while (!closeFlag_) {
+    while (!ThreadSafeGetCloseFlag()) {
         const ssize_t count = Recv({buffer.get(), kReadBufferSize});
-        if (closeFlag_ || count <= 0 || !thread.receiver({buffer.get(), static_cast<size_t>(count)})) return;
+        if (ThreadSafeGetCloseFlag() || count <= 0 ||
+            !thread.receiver({buffer.get(), static_cast<size_t>(count)}, thread.owner)) {
+            return;
+        }
         received_ += count;
     }
 }
 
 void XSocket::OnThreadExit() {
-    if (!closeFlag_ && shutDown()) reportShut();
+    if (!ThreadSafeGetCloseFlag() && shutDown()) reportShut();
     localPort_ = 0;
 }
 

@@ -17,8 +17,8 @@ class XSocket : public XThread {
 public:
     static constexpr int INVALID_SOCKET = -1;
 
-    /// Gets what was read, on the receive thread. False closes the socket.
-    using Receiver = std::function<bool(ByteView)>;
+    /// Gets what was read, with the owner given to `Init`, on the receive thread. False closes the socket.
+    using Receiver = bool (*)(ByteView bytes, void* owner);
 
     /// Closes without telling the sink.
     ~XSocket() override;
@@ -29,7 +29,8 @@ public:
 
     /// Connects and starts a receive thread, which reads nothing before `onConnected` has returned. A failure is not
     /// told to the sink. The socket must be closed.
-    bool Init(Receiver receiver, const std::string& host, uint16_t port, const std::function<void()>& onConnected);
+    bool Init(Receiver receiver, const std::string& host, uint16_t port, void* owner,
+              const std::function<void()>& onConnected);
     bool Create(int family, int type, int protocol);
     bool Connect(const std::string& host, uint16_t port);
 
@@ -40,10 +41,14 @@ public:
 
     /// The receive thread is to drop whatever it has not delivered yet.
     void ThreadSafeSetCloseFlag();
+    bool ThreadSafeGetCloseFlag() const { return closeFlag_; }
     /// Shuts the socket down, sees the receive thread out and tells the sink, unless that thread has told it.
     void Close();
 
     int GetSocket() const;
+    explicit operator int() const;
+    /// Takes over a descriptor, or -1 for none, and closes the one it had without telling the sink.
+    XSocket& operator=(int descriptor);
     /// Any thread: fills in the local port and the byte counts.
     void reportProgress(LinkProgress& progress) const;
 

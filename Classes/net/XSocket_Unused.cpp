@@ -2,6 +2,15 @@
 #include "net/SocketHandle.h"
 #include "net/XSocket.h"
 
+XSocket::operator int() const {
+    return GetSocket();
+}
+
+XSocket& XSocket::operator=(int descriptor) {
+    replaceHandle(descriptor == INVALID_SOCKET ? nullptr : std::make_shared<const SocketHandle>(descriptor));
+    return *this;
+}
+
 bool XSocket::Bind(uint16_t port) {
     const Handle socket = handle();
     return socket && socket->bindTo("0.0.0.0", port);

@@ -74,6 +74,13 @@ TEST_F(SavedLogin, IsNotReusedWhenDamaged) {
     }
 }
 
+TEST_F(SavedLogin, StaysAsItWasWhenThePasswordCannotBeSealed) {
+    std::filesystem::create_directory(dataFile("keystore.key"));
+    TDInvFileUtils::saveFileBuf(Bytes{1, 2, 3}, kWeChatFile);
+    users().SaveLoginedAccountToFile(7, "account", "password", 1, "union");
+    EXPECT_EQ(fileBytes(kWeChatFile), Payload(Bytes{1, 2, 3}));
+}
+
 TEST_F(SavedLogin, OfAGuestHasItsOwnFileAndNeedsAUser) {
     users().SaveLoginedAccountToFile(0, "guest", "password", 0, "");
     EXPECT_TRUE(std::filesystem::is_empty(dataFile("")));

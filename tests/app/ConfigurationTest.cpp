@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "app/LaunchSettings.h"
 #include "app/ZJHGLobalData.h"
 #include "engine/platform/Clock.h"
@@ -72,6 +74,33 @@ TEST_F(Configuration, KeepsTheSecretEncryptedAndIgnoresAnyOtherFile) {
     put(name, sealed);
     data().InitLoadAppSecretInfo();
     EXPECT_EQ(data().GetWeixinAppSecret(), secret.substr(0, 100));
+}
+
+TEST_F(Configuration, TheSecretOutlivesTheLossOfTheKeyFileDuringTheRun) {
+    const std::string name = "w_scr_kk_ee.dat";
+    data().SaveAppSecretInfo("old");
+    const std::string old = get(name);
+    std::filesystem::remove(dataFile("keystore.key"));
+    std::filesystem::create_directory(dataFile("keystore.key"));
+
+    data().SaveAppSecretInfo("new");
+    const std::string fresh = get(name);
+    put(name, old);
+    data().InitLoadAppSecretInfo();
+    EXPECT_EQ(data().GetWeixinAppSecret(), "old");
+    put(name, fresh);
+    data().InitLoadAppSecretInfo();
+    EXPECT_EQ(data().GetWeixinAppSecret(), "new");
+}
+
+TEST_F(Configuration, WithoutAPlaceForTheKeyTheSavedSecretStaysAsItWas) {
+    const std::string name = "w_scr_kk_ee.dat";
+    std::filesystem::create_directory(dataFile("keystore.key"));
+    put(name, "old record");
+    data().SaveAppSecretInfo("new");
+    EXPECT_EQ(get(name), "old record");
+    EXPECT_EQ(data().GetWeixinAppSecret(), "new");
+    EXPECT_THAT(logText(), HasSubstr("cannot keep the key in " + dataFile("keystore.key")));
 }
 
 TEST_F(Configuration, ConnectsByTheLaunchSettingsWhateverAddressIsRemembered) {

@@ -25,19 +25,40 @@ TEST_F(Stores, SettingsKeepAnyBytesAndOutliveADamagedFile) {
     }
 }
 
+/// "x", sealed with a key of zeros and a nonce of zeros.
+constexpr const char* kSealedWithZeroKey =
+    "000000000000000000000000000000000000000000000000fd2a9a5a9d3fef8c85172c41e527d84792";
+
 TEST_F(Stores, ASealedSecretOpensOnlyWithItsOwnPrivateKey) {
-    const std::string sealed = keystore::seal("a\0b"s);
+    const std::string sealed = keystore::seal("a\0b"s).value();
     EXPECT_NE(sealed, keystore::seal("a\0b"s));
     EXPECT_EQ(keystore::open(sealed), "a\0b"s);
-    EXPECT_EQ(keystore::open(keystore::seal("")), "");
+    EXPECT_EQ(keystore::open(keystore::seal("").value()), "");
     EXPECT_EQ(keystore::open(sealed + "0"), std::nullopt);
+    EXPECT_EQ(keystore::open(kSealedWithZeroKey), std::nullopt);
 
     using std::filesystem::perms;
     const std::string keyFile = dataFile("keystore.key");
     EXPECT_EQ(std::filesystem::status(keyFile).permissions(), perms::owner_read | perms::owner_write);
+    // The key is read once: what becomes of its file during the run changes nothing.
     files::write(keyFile, "damaged");
-    EXPECT_EQ(keystore::open(sealed), std::nullopt);
-    EXPECT_EQ(keystore::open(keystore::seal("fresh")), "fresh");
+    EXPECT_EQ(keystore::open(sealed), "a\0b"s);
+    EXPECT_EQ(keystore::open(keystore::seal("fresh").value()), "fresh");
+}
+
+TEST_F(Stores, TheKeyIsReadFromItsFile) {
+    files::write(dataFile("keystore.key"), std::string(32, '\0'));
+    EXPECT_EQ(keystore::open(kSealedWithZeroKey), "x");
+}
+
+TEST_F(Stores, NothingIsSealedWithAKeyThatCannotBeKept) {
+    std::filesystem::create_directory(dataFile("keystore.key"));
+    std::array<uint8_t, 50> field{};
+    field.fill(1);
+    EXPECT_EQ(keystore::seal("secret"), std::nullopt);
+    EXPECT_FALSE(keystore::sealField("secret", field));
+    EXPECT_EQ(std::ranges::count(field, 0), field.size());
+    EXPECT_EQ(keystore::open(kSealedWithZeroKey), std::nullopt);
 }
 
 TEST_F(Stores, AFieldHidesAPasswordAndNoticesEveryChangedByte) {

@@ -79,6 +79,8 @@ TEST_F(HttpTest, AnAnswerIsPostedOnceUnderItsTagOnTheNextFrame) {
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_THAT(answers(), ElementsAre("1|T|" + binary));
     EXPECT_THAT(logText(), Not(HasSubstr("secret")));
+    HttpUtils::getInstance()->requestHttp(url("/page"), "unsent", HttpRequestType::Get, "T");
+    EXPECT_THAT(answers(), ElementsAre("1|T|" + binary));
 
     HttpUtils::getInstance()->requestHttp(url("/page"), "T");
     subscription.reset();

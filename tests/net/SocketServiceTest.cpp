@@ -1,6 +1,10 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/syscall.h>
 
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "localserver/core/Listener.h"
@@ -109,13 +113,62 @@ TEST_F(SocketServiceTest, NothingOfAnOldConnectionFollowsItsShut) {
     EXPECT_THAT(order, MatchesRegex("(LR?S){200}"));
 }
 
+/// True while the thread waits inside that system call.
+bool blockedIn(pid_t thread, long call) {
+    std::ifstream state("/proc/self/task/" + std::to_string(thread) + "/syscall");
+    long number = -1;
+    return state >> number && number == call;
+}
+
+TEST_F(SocketServiceTest, ASignalInTheMiddleOfAConnectDoesNotFailIt) {
+    // As the Java runtime's signals do: no restart, and a socket with a time-out is never restarted anyway.
+    struct sigaction interrupting {};
+    interrupting.sa_handler = [](int) {};
+    ASSERT_EQ(sigaction(SIGUSR1, &interrupting, nullptr), 0);
+
+    // A listener whose queue is full drops the first SYN, so that the connect waits a second for the resend.
+    const SocketHandle full(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    ASSERT_TRUE(full.bindTo(testAddress(), 0));
+    ASSERT_EQ(listen(full.descriptor(), 0), 0);
+    const SocketHandle queued(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    ASSERT_TRUE(queued.connectTo(testAddress(), full.localPort()));
+    pollfd inQueue{full.descriptor(), POLLIN, 0};
+    ASSERT_EQ(poll(&inQueue, 1, 10'000), 1);
+
+    std::atomic<pid_t> requestThread = 0;
+    std::atomic<bool> connected = false;
+    std::thread connecting([&] {
+        requestThread = gettid();
+        connected = service.Connect(testAddress(), full.localPort());
+    });
+    EXPECT_TRUE(serveUntil([&] { return blockedIn(requestThread, SYS_connect); }));
+    pthread_kill(connecting.native_handle(), SIGUSR1);
+    EXPECT_TRUE(serveUntil([&] { return !blockedIn(requestThread, SYS_connect); }));
+    const SocketHandle accepted(::accept(full.descriptor(), nullptr, nullptr));
+    connecting.join();
+
+    EXPECT_TRUE(connected);
+    EXPECT_EQ(noted(), "L");
+    EXPECT_EQ(service.GetSocketStatus(), kSocketConnected);
+}
+
 TEST(XSocketTest, AThreadThatCannotStartFailsTheConnect) {
     struct ThreadlessSocket : XSocket {
         pthread_t create(LINUXthreadFun, void*) override { return 0; }
     } socket;
     const localserver::Listener listener(testAddress(), 0);
-    EXPECT_FALSE(socket.Init({}, testAddress(), listener.port(), [] { ADD_FAILURE(); }));
+    EXPECT_FALSE(socket.Init({}, testAddress(), listener.port(), nullptr, [] { ADD_FAILURE(); }));
     EXPECT_EQ(socket.GetSocket(), -1);
+}
+
+TEST(XSocketTest, TakesOverADescriptorAndClosesTheOneItHad) {
+    XSocket socket;
+    const int descriptor = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    socket = descriptor;
+    EXPECT_EQ(static_cast<int>(socket), descriptor);
+    socket = XSocket::INVALID_SOCKET;
+    EXPECT_EQ(static_cast<int>(socket), XSocket::INVALID_SOCKET);
+    EXPECT_EQ(fcntl(descriptor, F_GETFD), -1);
 }
 
 TEST(HostAddressTest, GivesDottedAddresses) {

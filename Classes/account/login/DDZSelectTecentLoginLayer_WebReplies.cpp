@@ -39,7 +39,8 @@ void onToken(const rapidjson::Document& reply) {
     if (!reply.HasMember("access_token")) {
         return log::debug(kLogTag, " : request token fail - msg :%s", textOf(reply, "errmsg").c_str());
     }
-    settings::setString("WX_REFRESH_TOKEN", keystore::seal(textOf(reply, "refresh_token")));
+    if (const auto sealed = keystore::seal(textOf(reply, "refresh_token")))
+        settings::setString("WX_REFRESH_TOKEN", *sealed);
     const std::string path =
         format("/sns/userinfo?access_token=%s&openid=%s", escapedForQuery(textOf(reply, "access_token")).c_str(),
                escapedForQuery(textOf(reply, "openid")).c_str());

@@ -70,12 +70,11 @@ void CUserInfoManager::SaveLoginedAccountToFile(uint32_t userId, const std::stri
     login.account.assign(account);
     login.loginType = loginType;
     login.unionId.assign(unionId);
-    // Every password of the wire fits the field. Should sealing fail all the same, the next launch finds no login.
-    engine::keystore::sealField(password, passwordBytes(login));
-
-    if (loginType > kLoginTypeGuest) {
+    // Every password of the wire fits the field; without a key the saved login stays as it was.
+    const bool sealed = engine::keystore::sealField(password, passwordBytes(login));
+    if (sealed && loginType > kLoginTypeGuest) {
         TDInvFileUtils::saveRecord(ThirdPlatformLoginRecord{login, today()}, kWeChatLoginFile);
-    } else {
+    } else if (sealed) {
         TDInvFileUtils::saveRecord(login, kGuestLoginFile);
     }
     ZJHGLobalData::GetInstace()->Save_Login_Success_UserId_For_Login_Type_data(login.userId);
