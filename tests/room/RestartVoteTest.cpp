@@ -20,7 +20,7 @@ public:
     void open(int ownChair, int players) {
         connectRoomService();
         run(MajiangReStartGameWaitLayer::scene(ownChair, {{0, 100777}, {1, kUserId}, {2, 100778}, {3, 100779}},
-                                               {{0, "阿明"}, {1, kNickname}, {2, "潮州小妹"}}, players,
+                                               {{0, "阿明"}, {1, kNickname}, {2, "潮州来的小妹妹"}}, players,
                                                "潮汕麻将 8局 4人 可点炮 抓6马"));
         step(1.1);
     }

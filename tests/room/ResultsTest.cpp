@@ -109,6 +109,15 @@ TEST_F(Results, ADrawnHandSkipsAChairThatWasLeft) {
     EXPECT_EQ(placeOf("潮州小妹"), Vec2(100, 245));
 }
 
+TEST_F(Results, ALoneSeatsRowStandsAtTheTop) {
+    HandResult hand = wonHand();
+    std::erase_if(hand.tiles, [](const auto& entry) { return entry.first != 2; });
+    openResult(hand);
+    screenshot("room_hand_alone");
+    EXPECT_THAT(placesOfPicture("imges/majinag/result/btn_zj_floor_2.png"), ElementsAre(Vec2(640, 570)));
+    EXPECT_EQ(placeOf("+24"), Vec2(1150, 570));
+}
+
 TEST_F(Results, TheHandResultLeadsOnByButtonOrBackKey) {
     HandResult hand = wonHand();
     openResult(hand);
@@ -230,6 +239,9 @@ TEST_F(Results, AClosedRoomListsItsPlayersInKeyOrder) {
     EXPECT_THAT(texts(shown<TableView>()->cellAt(1)), testing::Contains("126"));
     EXPECT_THAT(texts(shown<TableView>()->cellAt(2)), ElementsAre("100230", "", "1000", "1000", "0"));
 
+    tap(shown<TableView>()->cellAt(0));
+    EXPECT_THAT(reports.take(), IsEmpty());
+    EXPECT_TRUE(shown<MJTimeOffLayer>());
     tapPicture("imges/majinag/joinRoom/ui_jiaru_exit_1.png");
     EXPECT_THAT(reports.take(), ElementsAre("hall"));
     EXPECT_FALSE(shown<MJTimeOffLayer>());

@@ -74,6 +74,16 @@ TEST_F(RoomEntry, CreatingWaitsForTheLogonAndLeadsToTheTable) {
     EXPECT_EQ(roomService.linkCount(), 1);
 }
 
+TEST_F(RoomEntry, TheOptionsMayAlsoComeAsThirteenWords) {
+    connectRoomService();
+    show(make<Layer>())->addChild(CEMaJiangRoomLayer::create(31, 8, 4, 6, 2, 0x11, 0x22, 0x33, 5, 6, 7, 8, 1));
+    step(0.2);
+    const Payload request = roomService.take({55, 513}).value_or(Payload());
+    ASSERT_EQ(request.size(), 208u);
+    EXPECT_EQ(Payload(ByteView(request).subspan(152)),
+              Payload::words({4, 31, 8, 4, 6, 2, 0x11, 0x22, 0x33, 5, 6, 7, 8, 1}));
+}
+
 TEST_F(RoomEntry, JoiningKeepsTheTypedNumberAndCannotBeWithdrawnOnceSeated) {
     connectRoomService();
     open(Way::Join);

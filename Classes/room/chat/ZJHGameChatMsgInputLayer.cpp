@@ -15,7 +15,6 @@ constexpr float kFrameWidth = 675;
 constexpr float kRowWidth = 630;
 constexpr float kTabOverlap = 4;
 constexpr Vec2 kInputPlace{330, 165};
-constexpr Vec2 kTextMargin{10, 0};
 constexpr Vec2 kLeftMiddle{0, 0.5};
 constexpr Color kTypedTextColor{169, 82, 5};
 
@@ -94,7 +93,6 @@ ZJHGameChatMsgInputLayer::ZJHGameChatMsgInputLayer(ZJHGameChatMsgInputLayerResul
     const Vec2 centre = VisibleRect::center();
     addChild(make<ColorLayer>(Color{0, 0, 0, 125}));
     pBgFrame = addChildAt(strip("imges/chat/ui_jies_floor_4.png", kFrameWidth, kAnchorMiddle, 15), centre);
-    scrollHint_ = addChildAt(make<Sprite>("imges/chat/more.png"), centre);
     addInput();
     addTabs();
     pChangYongTable = addTable(phrases_, {{centre.x - 315, 215}, {kRowWidth, 285}});
@@ -110,7 +108,7 @@ void ZJHGameChatMsgInputLayer::addInput() {
     pTextField = HCursorTextField::textFieldWithPlaceHolder(pInputLayer, "在此输入内容", Label::kBold, 40, {431, 80});
     pTextField->setColor(kTypedTextColor);
     pTextField->setAnchor(kLeftMiddle);
-    pInputLayer->addChildAt(pTextField, kInputPlace + kTextMargin, 12);
+    pInputLayer->addChildAt(pTextField, kInputPlace, 12);
 
     auto* send = make<Button>("imges/chat/ui_liaotian_b6.png", "imges/chat/ui_liaotian_b7.png");
     pInputLayer->addChildAt(send, {870, kInputPlace.y}, 15)->onClick([this] { OnUserSendWord(); });
@@ -142,7 +140,6 @@ void ZJHGameChatMsgInputLayer::SwitchToTab(Tab tab) {
     pBiaoqingTable->setVisible(!phrases);
     pBtnChangYong->setEnabled(!phrases);
     pBtnBiaoqing->setEnabled(phrases);
-    scrollHint_->setY((phrases ? pChangYongTable : pBiaoqingTable)->position().y - 7);
     pTextField->closeIME();
 }
 

@@ -73,5 +73,4 @@ private:
     MyTableView* pBiaoqingTable = nullptr;    ///< The emoticon grid.
     engine::Button* pBtnChangYong = nullptr;  ///< The phrase tab.
     engine::Button* pBtnBiaoqing = nullptr;   ///< The emoticon tab.
-    engine::Node* scrollHint_ = nullptr;      ///< Under the shown table, whose edge hides that more rows follow.
 };

@@ -18,6 +18,7 @@ constexpr Size kLineSpace{180, 36};
 
 void addLines(Node& parent, const std::vector<std::string>& lines, float top) {
     for (int index = 0; index < std::ssize(lines); ++index) {
+        // Shrunk to its column, or a long line would run into the next one.
         parent.addChildAt(shrunkToFit(leftLabel(lines[index], 25), kLineSpace.width - 6),
                           {410 + kLineSpace.width * (index % kColumns), top - kLineSpace.height * (index / kColumns)});
     }
@@ -36,7 +37,8 @@ SRMJHelpLayer::SRMJHelpLayer(int connectionId) : nGameServiceID(connectionId) {
 }
 
 void SRMJHelpLayer::initLayer() {
-    pRootNode = addDimmedLayout("gamehelp.csb", 200);
+    addChild(make<ColorLayer>(Color{0, 0, 0, 200}));
+    pRootNode = addChild(loadLayout("gamehelp.csb"), 4);
     pRootNode->require<Button>("exit_button")->onClick([this] { onMenuClose(); });
     pTextBeishuTitle = pRootNode->require("Text_3");
     lines_ = addChild(make<Node>(), 10);
@@ -91,6 +93,7 @@ void SRMJHelpLayer::On_Room_Guize_Beishu_Tip_Info_End() {
 }
 
 void SRMJHelpLayer::RefreshWanfaList() {
+    // A second drawing, after a late end of the reply, would otherwise lay every line over itself.
     lines_->removeAllChildren();
     addLines(*lines_, listGuize, 446);
     addLines(*lines_, listBeishu, 300);

@@ -27,7 +27,7 @@ CEMaJiangRoomLayer* CEMaJiangRoomLayer::create(int) {
 }
 
 CEMaJiangRoomLayer::CEMaJiangRoomLayer(std::optional<MJ_Room_Create_Basic_Paras> options) : options_(options) {
-    start();
+    InitLayer();
 }
 
 void CEMaJiangRoomLayer::SetShowLoadingSprite(bool shown) {

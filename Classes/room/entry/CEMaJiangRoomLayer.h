@@ -11,6 +11,10 @@ class CEMaJiangRoomLayer : public RoomEntryLayer {
 public:
     /// Creates a room with these options.
     static CEMaJiangRoomLayer* create(const MJ_Room_Create_Basic_Paras& options);
+    /// The same with the options' thirteen words, in their order.
+    static CEMaJiangRoomLayer* create(int subGameType, int hands, int players, int birds, int winType, int ruleWord1,
+                                      int ruleWord2, int ruleWord3, int reserved1, int reserved2, int reserved3,
+                                      int reserved4, int autoPlayOnTimeout);
     /// Re-enters, and goes without a word when the player sits at no table. The argument means nothing.
     static CEMaJiangRoomLayer* create(int = 1);
     explicit CEMaJiangRoomLayer(std::optional<MJ_Room_Create_Basic_Paras> options);
@@ -23,6 +27,8 @@ public:
 
 private:
     bool isReentering() const { return !options_; }
+    /// The construction's steps: listens, connects and sends the request.
+    void InitLayer() { start(); }
     void RemoveLoadingLayer();
     /// Asks for a new table ("zhuo"), or for the old one.
     void PostCreateDezhuoRoomRequest();

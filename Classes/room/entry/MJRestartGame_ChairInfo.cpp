@@ -10,22 +10,27 @@ namespace {
 
 constexpr int kSeatZ = 40;
 constexpr float kFaceSide = 87;
-constexpr float kTextWidth = 90;
+constexpr Size kTextBox{90, 28};
+constexpr Color kScoreColor{255, 255, 0};
+
+Label* seatText(const std::string& text, Color color = kWhite) {
+    auto* label = make<Label>(text, 20, color);
+    label->setBox(kTextBox);
+    label->setAlignment(Align::Center, VerticalAlign::Top);
+    return label;
+}
 
 }  // namespace
 
 MJRestartGame_ChairInfo::MJRestartGame_ChairInfo(int userId, Node& parent, int displayIndex,
                                                  const std::string& nickname)
     : userId_(userId), displayIndex_(displayIndex), container_(parent.addChild(make<Node>(), kSeatZ)) {
-    container_->addChild(make<Sprite>("youxichang/seat_backing.png"), 5);
     container_->addChild(make<Sprite>("youxichang/ui_ysc_floor_1.png"), 10);
     container_->addChildAt(UserIconSprite::create(CreateUserFaceImgSprite(), "youxichang/ui_ysc_floor_head_1.png", ""),
                            {0, 13}, 9);
-    container_->addChildAt(make<Label>("0", 20, Color{255, 255, 0}), {0, -45}, 6);
-    container_->addChildAt(make<Label>(nickname.empty() ? format("ID:%d", userId) : nickname, 20), {0, -75}, 6)
-        ->setMaxWidth(kTextWidth);
-    // Above the plate, which it overlaps at the own seat.
-    readyTip_ = container_->addChildAt(make<Sprite>("youxichang/ready_tip.png"), GetReadyTipPos(), 11);
+    container_->addChildAt(seatText(format("%d", 0), kScoreColor), {0, -45}, 6);
+    container_->addChildAt(seatText(nickname.empty() ? format("ID:%d", userId) : nickname), {0, -75}, 6);
+    readyTip_ = container_->addChildAt(make<Sprite>("youxichang/ready_tip.png"), GetReadyTipPos(), 8);
     SetReadyTipShow(false);
 }
 

@@ -15,6 +15,9 @@ public:
     /// The mark of a player who has agreed.
     void SetReadyTipShow(bool shown) { readyTip_->setVisible(shown); }
 
+    /// The default head picture ("touxiang"); any sex but 0 is male.
+    static std::string GetTouxiang(int sex);
+
 private:
     engine::Vec2 GetReadyTipPos() const;
     engine::Sprite* CreateUserFaceImgSprite() const;

@@ -40,6 +40,7 @@ MajiangReStartGameWaitLayer::MajiangReStartGameWaitLayer(int ownChair, std::map<
       userIds_(std::move(userIds)),
       nicknames_(std::move(nicknames)) {
     setKeysEnabled(true);
+    InitTablePoses();
     addBackdrop(roomText);
     addFailurePanel();
     addChild(ZJHCommonLoadingDlg::node(2, kSpinnerSeconds), 60, ZJHCommonLoadingDlg::kTag);
@@ -130,6 +131,7 @@ void MajiangReStartGameWaitLayer::ChangeShowFailedRestartGameLayer() {
 
 void MajiangReStartGameWaitLayer::Show_Mj_New_Ju_Restart_Game_Success_All_Status(const VoteStatus& vote) {
     removeChildByTag(ZJHCommonLoadingDlg::kTag);
+    // Chairs past the room's size are passed over: they would be seated on the places of chairs that there are.
     for (int chair = 0; chair < players_; ++chair) {
         if (vote.status[chair] == VoteStatus::kLeft) {
             seats_.erase(chair);
@@ -161,9 +163,15 @@ int MajiangReStartGameWaitLayer::displayIndexOfPlace(int place) const {
     return place;
 }
 
-Vec2 MajiangReStartGameWaitLayer::GetTableIndexPos(int displayIndex) {
-    static const std::map<int, Vec2> kAnchors{{1, {640, 95}}, {2, {1050, 440}}, {3, {640, 630}}, {4, {230, 440}}};
-    return valueOrEmpty(kAnchors, displayIndex);
+void MajiangReStartGameWaitLayer::InitTablePoses() {
+    const int middle = VisibleRect::center().x;
+    for (const MJTablePos& anchor : {MJTablePos{1, middle, 95}, {2, 1050, 440}, {3, middle, 630}, {4, 230, 440}})
+        tablePoses_[anchor.index] = anchor;
+}
+
+Vec2 MajiangReStartGameWaitLayer::GetTableIndexPos(int displayIndex) const {
+    const auto found = tablePoses_.find(displayIndex);
+    return found == tablePoses_.end() ? Vec2{} : Vec2(found->second.x, found->second.y);
 }
 
 Vec2 MajiangReStartGameWaitLayer::GetChairIdDisplayPos(int chair, int& displayIndex) const {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "mahjong/model/MJNetTableInfo.h"
 #include "room/RoomServiceRecords.h"
 #include "room/entry/MJRestartGame_ChairInfo.h"
 #include "room/entry/TableEntry.h"
@@ -47,7 +48,9 @@ private:
     void RefreshShowEmptySprite();
     /// Places round the table count from 1, the player's own; 0 is none.
     int displayIndexOfPlace(int place) const;
-    static engine::Vec2 GetTableIndexPos(int displayIndex);
+    /// The places' anchors, by display index.
+    void InitTablePoses();
+    engine::Vec2 GetTableIndexPos(int displayIndex) const;
     engine::Vec2 GetChairIdDisplayPos(int chair, int& displayIndex) const;
     engine::Vec2 GetChairIDEmptySpritePos(int place) const;
     /// The chair at a place.
@@ -63,6 +66,7 @@ private:
     std::map<int, std::string> nicknames_;
     std::map<int, MJRestartGame_ChairInfo> seats_;
     std::map<int, engine::Node*> emptySeats_;  ///< By place.
+    std::map<int, MJTablePos> tablePoses_;
     engine::Node* failurePanel_ = nullptr;
     engine::Label* failureText_ = nullptr;
     engine::Node* clockDigits_ = nullptr;

@@ -54,9 +54,17 @@ int TableEntry::OnNetWorkEvent(const NetWorkEventData& event) {
 void TableEntry::OnTCPReadEvent(const NetWorkEventData& event) {
     switch (event.nMainCmd) {
         case kMainRoomService: On_Jiumo_Game_Service_Info(event); break;
-        case kMainTable: MJNetGamePlayLogic::GetInstance()->OnGameTableInfo(event); break;
-        case kMainGamePlay: MJNetGamePlayLogic::GetInstance()->OnGamePlayInfo(event); break;
+        case kMainTable: OnGameTableInfo(event); break;
+        case kMainGamePlay: OnGamePlayInfo(event); break;
     }
+}
+
+void TableEntry::OnGameTableInfo(const NetWorkEventData& event) {
+    MJNetGamePlayLogic::GetInstance()->OnGameTableInfo(event);
+}
+
+void TableEntry::OnGamePlayInfo(const NetWorkEventData& event) {
+    MJNetGamePlayLogic::GetInstance()->OnGamePlayInfo(event);
 }
 
 void TableEntry::On_Jiumo_Game_Service_Info(const NetWorkEventData& event) {

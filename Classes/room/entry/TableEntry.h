@@ -47,6 +47,9 @@ protected:
 private:
     static void NetEventPool();
     void OnTCPReadEvent(const NetWorkEventData& event);
+    /// Fill the table model (main 4 and main 77) before the table scene exists.
+    static void OnGameTableInfo(const NetWorkEventData& event);
+    static void OnGamePlayInfo(const NetWorkEventData& event);
     void OnServerCreateRoomActionResponseSuccess(const CMD_Jiumo_Action_Create_Room_Success& room);
     void onGameplayCount(const CMD_Jiumo_Gameplay_Count& count);
     /// The player is seated: starts the wait before the hand-over.

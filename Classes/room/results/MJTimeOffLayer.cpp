@@ -60,7 +60,10 @@ void MJTimeOffLayer::initUI() {
     board->addChildAt(imageButton("imges/majinag/joinRoom/ui_jiaru_exit_1.png",
                                   "imges/majinag/joinRoom/ui_jiaru_exit_2.png", [this] { onMenuClose(); }),
                       {board->size().width - 20, top - 20}, 1);
-    m_pTableView = board->addChildAt(MyTableView::create(this, kListSize), {middle - kListSize.width / 2, 33}, 2);
+    auto* list = board->addChildAt(MyTableView::create(this, kListSize), {middle - kListSize.width / 2, 33}, 2);
+    list->setDelegate(this);
+    list->SetIMYTableViewEvent(this);
+    m_pTableView = list;
     m_pTableView->reloadData();
 }
 

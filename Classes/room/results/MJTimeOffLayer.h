@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "engine/ui/TableView.h"
 #include "room/RoomServiceRecords.h"
+#include "widgets/MyTableView.h"
 #include "widgets/ZFModelLayer.h"
 
 /// Hears the list of a closed room.
@@ -17,7 +17,10 @@ protected:
 };
 
 /// What every player won or lost in a room that the service has closed.
-class MJTimeOffLayer : public ZFModelLayer, private engine::TableDataSource {
+class MJTimeOffLayer : public ZFModelLayer,
+                       private engine::TableDataSource,
+                       private engine::TableDelegate,
+                       private IMYTableViewEvent {
 public:
     using Result = MJ_Game_Table_GameEnd_Zhanji_Detail_Info;
     /// Why the room was closed.
@@ -44,6 +47,9 @@ private:
     engine::Size cellSize() const override;
     int cellCount() const override;
     void fillCell(engine::TableCell& cell, int index) override;
+    /// The rows take no taps; as its delegate the list keeps the defaults, which do nothing either.
+    void MyTableCellTouched(engine::TableView&, engine::TableCell&, engine::Vec2) override;
+    void OnTouchEndedevent(engine::ScrollView&, const engine::Touch&) override;
 
     MJTiemOffListner* m_EventLisnter;
     engine::TableView* m_pTableView = nullptr;

@@ -20,6 +20,7 @@ constexpr Color kScoreColor{255, 215, 0};
 
 /// The own chair first, then the others round the table.
 std::vector<int> chairsInRowOrder(const HandResult& result) {
+    // By the chairs that there are, not own chair + row: past an empty chair that would drop the own row.
     std::vector<int> chairs;
     for (const auto& [chair, groups] : result.tiles) chairs.push_back(chair);
     std::rotate(chairs.begin(), std::ranges::lower_bound(chairs, result.ownChair), chairs.end());
@@ -74,7 +75,9 @@ void SMajiangGameEndMsgDlg::addRow(const HandResult& result, int chair, Vec2 anc
 
     addPlayer(result, chair, anchor);
     if (const auto summary = result.summaries.find(chair); summary != result.summaries.end()) {
-        addChildAt(leftLabel(summary->second.GetAll_Str(), 20), {180, anchor.y + 30}, 12)->setMaxWidth(890);
+        Label* text = addChildAt(leftLabel(summary->second.GetAll_Str(), 20), {180, anchor.y + 30}, 12);
+        text->setBox({890, 30});
+        text->setAlignment(Align::Left, VerticalAlign::Center);
     }
     addTileGroups(result.tiles.at(chair), valueOrEmpty(m_ChairHupaiValueMap, chair), anchor.y - 17);
     addChildAt(make<Label>(scoreText(valueOrEmpty(result.scores, chair)), 40, kScoreColor), {1150, anchor.y}, 7);
@@ -83,7 +86,9 @@ void SMajiangGameEndMsgDlg::addRow(const HandResult& result, int chair, Vec2 anc
 void SMajiangGameEndMsgDlg::addPlayer(const HandResult& result, int chair, Vec2 anchor) {
     Node* player = addChildAt(make<Node>(), anchor, 10);
     player->addChild(GetChairFaceImgSprite(chair), 11);
-    player->addChildAt(make<Label>(valueOrEmpty(result.nicknames, chair), 20), {0, -45}, 12)->setMaxWidth(90);
+    Label* nickname = player->addChildAt(make<Label>(valueOrEmpty(result.nicknames, chair), 20), {0, -45}, 12);
+    nickname->setBox({90, 30});
+    nickname->setAlignment(Align::Center, VerticalAlign::Center);
     if (chair == result.markedChair) {
         player->addChildAt(make<Sprite>("imges/majinag/result/ui_yxc_floor_1.png"), {30, 35}, 13)->setScale(0.5);
     }
@@ -139,6 +144,7 @@ Sprite* SMajiangGameEndMsgDlg::GetChairFaceImgSprite(int chair) const {
 }
 
 Vec2 SMajiangGameEndMsgDlg::GetChairNickNamePostion(int row, int rowCount) {
+    // A lone row stands at the top too: at y 0 it would lie under the buttons, half off the screen.
     static const std::map<int, int> kPitchByRowCount{{2, 200}, {3, 140}, {4, 100}};
     return {100, 570 - row * valueOrEmpty(kPitchByRowCount, rowCount)};
 }

@@ -56,6 +56,11 @@ public:
                              const std::map<int, int>& userIds);
     /// Builds the dialog.
     void InitData(const HandResult& result);
+    /// The same from its parts. `endKind` is a `HandResult::Ending`; the winners are not read.
+    void InitData(int endKind, int ownChair, int markedChair, std::vector<int> birds, std::map<int, int> birdHits,
+                  std::vector<int> winners, std::map<int, All_Shou_Valuex_List_Data> tiles,
+                  std::map<int, std::string> nicknames, std::map<int, int> scores, bool roomFinished,
+                  std::map<int, int> winningTiles, std::map<int, USerGameEndAll_Hupai_Gang_Tip_Info> summaries);
 
     void onKeyReleased(engine::Key key) override;
 

@@ -97,7 +97,10 @@ void VideoInputManger::OnReadedServerGameAudioFile_Start(const VoiceMessageId& m
 
 void VideoInputManger::OnReadedServerGameAudioFile_Peace_Buf_Data(const VoicePiece& piece) {
     const std::string path = receivedFile(piece.message);
-    if (!path.empty()) TDInvFileUtils::saveFileBuf2(path, piece.offset, piece.data);
+    // Offset 0 starts the file and any other, a negative one too, appends: the file utility appends at any positive
+    // one.
+    constexpr int64_t kAppend = 1;
+    if (!path.empty()) TDInvFileUtils::saveFileBuf2(path, piece.offset == 0 ? 0 : kAppend, piece.data);
 }
 
 void VideoInputManger::OnRead_Yuyin_FileBuf_End_Msg(const NetWorkEventData& event, bool muted) {

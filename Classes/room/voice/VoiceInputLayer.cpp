@@ -126,6 +126,7 @@ void VoiceInputLayer::On_Event_Record_End() {
 
 void VoiceInputLayer::On_Event_Record_Cancel() {
     stopRecorder();
+    // Resumed, or a cancelled recording, or leaving the table while recording, would leave the music off for good.
     BackGroundSoundUtils::GetInstance()->ResumeBkGroundMusic();
 }
 
