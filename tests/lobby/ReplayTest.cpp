@@ -91,15 +91,32 @@ TEST_F(ReplayTest, BackWorksWhileTheServiceStaysSilent) {
     EXPECT_FALSE(shown<HuifangMJPlayResultLayer>());
 }
 
-TEST_F(ReplayTest, ALateAnswerForAnAbandonedReplayGivesWayToTheRightOne) {
+TEST_F(ReplayTest, ALateAnswerForAReplayThatWasLeftGivesWayToTheRightOne) {
     open();
+    tap(shownPicture(kLeaveReplay));
+    handRecord = hand(502, 4, {{8, 0}, {kUserId, 0}, {7, 0}});
+    open();
+    EXPECT_THAT(roomService.received({55, 791}), ElementsAre(Payload::words({kUserId, 502})));
+
     sendHand({move(0, kDiscard, 111)});
+    forward();
+    EXPECT_TRUE(shownPicture(kSpinner));
     header = Payload(444).i32s(116, {291, 292});
-    sendHand({move(0, kDiscard, 292)});
+    sendHand({move(0, kDiscard, 292), move(0, kDiscard, 291)});
     forward();
     EXPECT_THAT(seat(0).GetInHandPukeValueList(), ElementsAre(291));
     EXPECT_THAT(seat(0).discards(), ElementsAre(292));
-    EXPECT_EQ(all<MJNetHouseChairLayer>().size(), 3);
+}
+
+TEST_F(ReplayTest, ALateAnswerThatArrivedWhileNoReplayWasOpenIsNotAwaited) {
+    open();
+    tap(shownPicture(kLeaveReplay));
+    sendHand({});
+    header = Payload(444).i32s(116, {291, 292});
+    open();
+    sendHand({});
+    EXPECT_FALSE(shownPicture(kSpinner));
+    EXPECT_THAT(seat(0).GetInHandPukeValueList(), ElementsAre(291, 292));
 }
 
 TEST_F(ReplayTest, ClaimsMoveTheirTilesIntoMelds) {

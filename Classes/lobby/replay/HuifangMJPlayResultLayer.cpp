@@ -5,6 +5,7 @@
 #include "lobby/NetworkPump.h"
 #include "lobby/records/HistoryTexts.h"
 #include "lobby/replay/HuiFangMJTable.h"
+#include "lobby/replay/ReplayAnswers.h"
 #include "net/PacketRoutes.h"
 #include "room/DialogParts.h"
 #include "table/AnimationSteps.h"
@@ -82,7 +83,14 @@ void HuifangMJPlayResultLayer::SetTimerStep() {
 // Loading
 
 void HuifangMJPlayResultLayer::PostGetAllNeedPlayInfo() {
-    ask(CMD_Jiumo_Query_Huifang{.PerJuId = hand_.PerJuId});
+    if (ask(CMD_Jiumo_Query_Huifang{.PerJuId = hand_.PerJuId})) {
+        answersToSkip_ = ReplayAnswers::instance().asked(roomServiceId());
+    }
+}
+
+void HuifangMJPlayResultLayer::OnTCPReadEvent(const NetWorkEventData& event) {
+    if (answersToSkip_ == 0) return OnGameJiumo_Game_Service(event);
+    if (event.command() == CMD_Jiumo_Huifang_End::kCommand) --answersToSkip_;
 }
 
 void HuifangMJPlayResultLayer::OnGameJiumo_Game_Service(const NetWorkEventData& event) {
@@ -101,8 +109,8 @@ void HuifangMJPlayResultLayer::onHeader(const CMD_Jiumo_Huifang_Header& header) 
 }
 
 void HuifangMJPlayResultLayer::onEnd() {
-    // An answer does not name its hand, and an earlier one may have been for a replay that was left while it loaded.
-    if (nextStep_ == 0) InitLoadAllInfo();
+    if (!tableBuilt_) InitLoadAllInfo();
+    tableBuilt_ = true;
     RemoveLoadingdlg();
 }
 
@@ -130,7 +138,7 @@ void HuifangMJPlayResultLayer::InitLoadAllInfo() {
         const auto seated = deal.chairByUser.find(player.UserId);
         if (seated != deal.chairByUser.end()) deal.nicknameByChair[seated->second] = player.NickName.str();
     }
-    if (!table_) table_ = std::make_unique<HuiFangMJTable>();
+    table_ = std::make_unique<HuiFangMJTable>();
     table_->SetInitData_H(std::move(deal));
     ReShowScneces();
 }

@@ -60,7 +60,9 @@ private:
     /// Asks for the hand.
     void PostGetAllNeedPlayInfo();
     void OnTCPLinkEvent() override { PostGetAllNeedPlayInfo(); }
-    void OnTCPReadEvent(const NetWorkEventData& event) override { OnGameJiumo_Game_Service(event); }
+    void OnTCPReadEvent(const NetWorkEventData& event) override;
+    /// The answers still owed die with the connection.
+    void OnTCPCloseEvent() override { answersToSkip_ = 0; }
     /// A packet of the room service.
     void OnGameJiumo_Game_Service(const NetWorkEventData& event);
     void onHeader(const CMD_Jiumo_Huifang_Header& header);
@@ -111,10 +113,13 @@ private:
     const PastHand hand_;
     CMD_Jiumo_Huifang_Header header_;
     std::vector<ReplayStep> steps_;
+    /// Complete answers to requests of replays that were left, which arrive before this one's own.
+    int answersToSkip_ = 0;
+    bool tableBuilt_ = false;
     size_t nextStep_ = 0;
     bool idle_ = true;
     bool autoPlay_ = false;
-    /// Its seats stay from the first step on, so that an animation may hold them.
+    /// Built once, at the first complete answer, so that an animation may hold its seats.
     std::unique_ptr<HuiFangMJTable> table_;
 
     engine::Node* board_ = nullptr;  ///< Holds the bird tiles.
