@@ -220,6 +220,7 @@ TEST_F(ReplayTest, ShowsTheWinTheBirdsAndTheEnd) {
     EXPECT_THAT(placesOfPicture("imges/majinag/zhuaNiao/ui_zhuaniao_2.png"), ElementsAre(Vec2{820, 400}));
     forward();
     EXPECT_TRUE(showsText("游戏回放结束!"));
+    screenshot("replay_end");
     EXPECT_FALSE(shownPicture("youxichang/pai/zm_wan_9.png"));
 
     // Leaving in the middle of an animation is harmless.

@@ -29,9 +29,8 @@ HuifangMJPlayResultLayer::HuifangMJPlayResultLayer(const PastRoom& room, const P
     : room_(room), hand_(hand) {
     board_ = addChild(make<Layer>(), kBoardZ);
     addChildAt(make<Sprite>("youxichang/activitycenter_bg.jpg"), VisibleRect::center(), kFeltZ);
-    addChildAt(make<Sprite>("imges/majinag/replay/ui_room_plate.png"), {108, 685}, kFeltZ);
-    addChildAt(leftLabel(roomNumberText(room_), 24), {20, 700}, kRoomNumberZ)->setOutlined(true);
-    addChildAt(leftLabel(format("第%d局", hand_.JuIndex), 24), {20, 670}, kHandNumberZ)->setOutlined(true);
+    addChildAt(leftLabel(roomNumberText(room_), 24), {20, 700}, kRoomNumberZ);
+    addChildAt(leftLabel(format("第%d局", hand_.JuIndex), 24), {20, 670}, kHandNumberZ);
     discardMarker_ =
         steps::addHiddenSprite(*this, "youxichang/ui_ysc_floor_2.png", VisibleRect::center(), kDiscardMarkerZ);
     Button* back =

@@ -111,6 +111,8 @@ private:
     void OnUserHupaiAction(Seat& seat);
     /// The bird tiles.
     void On_ZhuaNiao();
+    /// The face picture of a bird tile.
+    static std::string getStr(int tile);
     void showEnd();
     /// Redraws a seat's discards, or its hand.
     void AdjuestChairOutsidePuke(Seat& seat);

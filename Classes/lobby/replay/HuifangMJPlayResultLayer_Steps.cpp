@@ -242,7 +242,7 @@ void HuifangMJPlayResultLayer::On_ZhuaNiao() {
     const std::vector<int> birds = tilesIn(header_.birds);
     Vec2 place{centre.x - std::ssize(birds) / 2 * kSpacing + kSpacing / 2, 400};
     for (const int bird : birds) {
-        board_->addChildAt(make<Sprite>(Tile::GetPukePaiSpriteImg(bird, Tile::kStanding)), place, kFaceZ);
+        board_->addChildAt(make<Sprite>(getStr(bird)), place, kFaceZ);
         if (std::ranges::count(header_.hitBirds, bird) > 0) {
             board_->addChildAt(make<Sprite>("imges/majinag/zhuaNiao/ui_zhuaniao_2.png"), place, kMarkZ);
         }
@@ -250,8 +250,17 @@ void HuifangMJPlayResultLayer::On_ZhuaNiao() {
     }
 }
 
+std::string HuifangMJPlayResultLayer::getStr(int tile) {
+    const int suit = tile / 100, rank = tile % 100 / 10;
+    const char* face = suit == 1   ? "youxichang/pai/zm_wan_%d.png"
+                       : suit == 2 ? "youxichang/pai/zm_bing_%d.png"
+                       : suit == 3 ? "youxichang/pai/zm_tiao_%d.png"
+                                   : "youxichang/pai/zm_feng_%d.png";
+    return format(face, rank);
+}
+
 void HuifangMJPlayResultLayer::showEnd() {
     board_->removeAllChildren();
     Label* label = make<Label>("游戏回放结束!", 40, Color{255, 0, 0});
-    addChildAt(label, {VisibleRect::center().x, 360}, kEndLabelZ)->setOutlined(true);
+    addChildAt(label, {VisibleRect::center().x, 360}, kEndLabelZ);
 }
