@@ -134,6 +134,7 @@ void HuifangMJPlayResultLayer::InitLoadAllInfo() {
         if (userId == ownUserId()) deal.ownChair = chair;
     }
     for (const PastRoom::Player& player : room_.players()) {
+        // Somebody the hand does not list names no chair: taken as chair 0, he would rename that seat's player.
         const auto seated = deal.chairByUser.find(player.UserId);
         if (seated != deal.chairByUser.end()) deal.nicknameByChair[seated->second] = player.NickName.str();
     }
