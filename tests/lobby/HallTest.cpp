@@ -82,6 +82,21 @@ TEST_F(Hall, TheBackKeyClosesAPopUpBeforeItAsksToQuit) {
     EXPECT_TRUE(Director::instance().hasEnded());
 }
 
+TEST_F(Hall, APopUpThatOpenedOverAnotherLeavesTheBackKeyToTheOneBelow) {
+    tap("shop");
+    tellPromoterState(0, 1);
+    ASSERT_TRUE(shown<MJShuruTuiguangYuanIdLayer>());
+    tap("button_exit");
+    step(0.05);
+    ASSERT_FALSE(shown<MJShuruTuiguangYuanIdLayer>());
+
+    pressBack();
+    EXPECT_FALSE(shown<ZFModelLayer>());
+    EXPECT_TRUE(all<CConfirmOkCancelLayer>().empty());
+    pressBack();
+    EXPECT_EQ(all<CConfirmOkCancelLayer>().size(), 1u);
+}
+
 TEST_F(Hall, ASeatedPlayerIsLedBackToTheTableInPlaceOfANewRoom) {
     for (const char* button : {"chuangjian", "jairu"}) {
         DevuvMJManager::GetInstance()->SetCurrentInMJGameTable(true);

@@ -91,15 +91,32 @@ TEST_F(ReplayTest, BackWorksWhileTheServiceStaysSilent) {
     EXPECT_FALSE(shown<HuifangMJPlayResultLayer>());
 }
 
-TEST_F(ReplayTest, ALateAnswerForAnAbandonedReplayGivesWayToTheRightOne) {
+TEST_F(ReplayTest, ALateAnswerForAReplayThatWasLeftGivesWayToTheRightOne) {
     open();
+    tap(shownPicture(kLeaveReplay));
+    handRecord = hand(502, 4, {{8, 0}, {kUserId, 0}, {7, 0}});
+    open();
+    EXPECT_THAT(roomService.received({55, 791}), ElementsAre(Payload::words({kUserId, 502})));
+
     sendHand({move(0, kDiscard, 111)});
+    forward();
+    EXPECT_TRUE(shownPicture(kSpinner));
     header = Payload(444).i32s(116, {291, 292});
-    sendHand({move(0, kDiscard, 292)});
+    sendHand({move(0, kDiscard, 292), move(0, kDiscard, 291)});
     forward();
     EXPECT_THAT(seat(0).GetInHandPukeValueList(), ElementsAre(291));
     EXPECT_THAT(seat(0).discards(), ElementsAre(292));
-    EXPECT_EQ(all<MJNetHouseChairLayer>().size(), 3);
+}
+
+TEST_F(ReplayTest, ALateAnswerThatArrivedWhileNoReplayWasOpenIsNotAwaited) {
+    open();
+    tap(shownPicture(kLeaveReplay));
+    sendHand({});
+    header = Payload(444).i32s(116, {291, 292});
+    open();
+    sendHand({});
+    EXPECT_FALSE(shownPicture(kSpinner));
+    EXPECT_THAT(seat(0).GetInHandPukeValueList(), ElementsAre(291, 292));
 }
 
 TEST_F(ReplayTest, ClaimsMoveTheirTilesIntoMelds) {
@@ -123,6 +140,39 @@ TEST_F(ReplayTest, ClaimsMoveTheirTilesIntoMelds) {
     EXPECT_THAT(seat(1).GetInHandPukeValueList(), IsEmpty());
     EXPECT_THAT(seat(0).discards(), IsEmpty());
     EXPECT_FALSE(shownPicture("youxichang/menu/ui_gang.png"));
+}
+
+TEST_F(ReplayTest, MeldsLieFaceUpWithAConcealedKongsFourthTileFaceDown) {
+    roomRecord = room(1, "654321", {{kUserId, 0, kNickname}, {7, 0, "七"}, {8, 0, "八"}, {9, 0, "九"}});
+    handRecord = hand(501, 3, {{kUserId, 0}, {7, 0}, {8, 0}, {9, 0}});
+    header = Payload(444);
+    std::vector<Payload> moves;
+    for (int chair = 0; chair < 4; ++chair) {
+        const int kong = 110 + 10 * (chair + 1), pung = 210 + 10 * (chair + 1);
+        header.i32s(116 + 80 * chair, {kong + 1, kong + 2, kong + 3, kong + 4, pung + 1, pung + 2, 311, 321});
+        moves.push_back(move(chair, kKong, kong + 1, chair));
+    }
+    for (int chair = 0; chair < 4; ++chair) {
+        const int pung = 210 + 10 * (chair + 1), discarder = (chair + 1) % 4;
+        moves.push_back(move(discarder, kDiscard, pung + 3));
+        moves.push_back(move(chair, kPung, pung + 3, discarder, pung + 1, pung + 2));
+    }
+    open();
+    sendHand(moves);
+    forward(std::ssize(moves));
+    screenshot("replay_melds");
+
+    // The bottom and top seats lie face up with a small back on the kong; the side seats keep their side views.
+    const std::vector<Vec2> backs = placesOfPicture("youxichang/pai/ui_beimian_dachu.png");
+    const std::vector<Vec2> ownKong = placesOfPicture("youxichang/pai/out/ui_t_mjw_2.png");
+    ASSERT_EQ(backs.size(), 2u);
+    ASSERT_EQ(ownKong.size(), 3u);
+    EXPECT_THAT(backs, testing::Contains(ownKong[1] + Vec2{0, 12}));
+    EXPECT_EQ(placesOfPicture("youxichang/pai/out/ui_t_mjb_4.png").size(), 3u);
+    for (const char* side : {"youxichang/pai/right/ui_mjyb_bei.png", "youxichang/pai/left/ui_mjzb_bei.png"}) {
+        EXPECT_EQ(placesOfPicture(side).size(), 1u) << side;
+    }
+    EXPECT_EQ(placesOfPicture("youxichang/pai/right/ui_mjyw_3.png").size(), 3u);
 }
 
 TEST_F(ReplayTest, UnseenStepsCostNothingAndBadOnesOneTap) {
@@ -170,6 +220,7 @@ TEST_F(ReplayTest, ShowsTheWinTheBirdsAndTheEnd) {
     EXPECT_THAT(placesOfPicture("imges/majinag/zhuaNiao/ui_zhuaniao_2.png"), ElementsAre(Vec2{820, 400}));
     forward();
     EXPECT_TRUE(showsText("游戏回放结束!"));
+    screenshot("replay_end");
     EXPECT_FALSE(shownPicture("youxichang/pai/zm_wan_9.png"));
 
     // Leaving in the middle of an animation is harmless.

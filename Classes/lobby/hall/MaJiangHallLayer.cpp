@@ -27,7 +27,8 @@ constexpr double kRepostInterval = 10;
 
 constexpr int kTickerTag = 67;
 constexpr Vec2 kTickerPosition{303, 537};
-constexpr Size kTickerWindow{700, 32};
+constexpr const char* kTickerStencil = "chuangjianfangjian/ui_cj_select_f_2_2.png";
+constexpr Vec2 kTickerStencilScale{20, 1.2f};
 constexpr float kTickerTextWidth = 1200;
 constexpr double kTickerScrollSeconds = 15;
 constexpr double kTickerRestSeconds = 5;
@@ -58,6 +59,7 @@ MaJiangHallLayer::MaJiangHallLayer() {
     setKeysEnabled(true);
     DownloadFileInfoManager::GetInstance()->RegDownloadEventLisnter(this);
 
+    hallConnection().EnsureConnectFindMainHallServer();
     hallConnection().EnsureConnectFindMainHallServer();
     PostRequestServerLoginTypeData();
     PostServer_Query_Need_Input_TuiguangYuan();
@@ -109,6 +111,8 @@ void MaJiangHallLayer::showAvatar() {
 }
 
 void MaJiangHallLayer::On_AndroidNotifyDownloadFileSuccess(const std::string& url, const std::string& /*path*/) {
+    // Taking the picture only when the hall is built would leave a new player with the default face until the next
+    // visit.
     if (url == lobbyPlayer().GetHeadImgURL()) showAvatar();
 }
 
@@ -123,14 +127,17 @@ void MaJiangHallLayer::CheckBroadCastMsg() {
     ++broadcast->showings;
     tickerRunning_ = true;
 
-    Node* window = addChildAt(make<ClippingNode>(Rect{{}, kTickerWindow}), kTickerPosition, kTickerZ, kTickerTag);
-    Label* text = window->addChildAt(make<Label>(broadcast->text, 20, Color{255, 255, 0}), {kTickerTextWidth + 100, 0});
+    // The stencil picture is opaque throughout, so a rectangle of its scaled size clips as it would.
+    const Size stencil = make<Sprite>(kTickerStencil)->size();
+    const Rect window{{}, {stencil.width * kTickerStencilScale.x, stencil.height * kTickerStencilScale.y}};
+    Node* ticker = addChildAt(make<ClippingNode>(window), kTickerPosition, kTickerZ, kTickerTag);
+    Label* text = ticker->addChildAt(make<Label>(broadcast->text, 20, Color{255, 255, 0}), {kTickerTextWidth + 100, 0});
     text->setBox({kTickerTextWidth, 0});
     text->setAnchor({0, 0});
     // The flag goes first: removing the window ends this sequence.
     text->runAction(
         act::sequence({act::moveTo(kTickerScrollSeconds, {-kTickerTextWidth, 0}), act::delay(kTickerRestSeconds),
-                       act::call([this] { FD_BroadCast_End(); }), act::call([window] { DelFunc(window); })}));
+                       act::call([this] { FD_BroadCast_End(); }), act::call([ticker] { DelFunc(ticker); })}));
 }
 
 // What lies over it
@@ -143,7 +150,14 @@ void MaJiangHallLayer::CheckNeedReEnterGameRoom() {
 void MaJiangHallLayer::popupModelLayer(ZFModelLayer* layer) {
     layer->setTopKeybackListner(this);
     addChild(layer, kPopUpZ);
+    popUps_.emplace_back(layer);
     backKeyAllowed_ = false;
+}
+
+void MaJiangHallLayer::OnTopKeybackLayerExit() {
+    // The quit question tells this too, and changes nothing while a pop-up is left.
+    std::erase_if(popUps_, [](const WeakPtr<ZFModelLayer>& popUp) { return !popUp || !popUp->isOnStage(); });
+    backKeyAllowed_ = popUps_.empty();
 }
 
 void MaJiangHallLayer::askForPromoterOnce() {

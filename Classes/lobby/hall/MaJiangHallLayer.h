@@ -2,6 +2,7 @@
 
 #include "account/DownloadFileInfoManager.h"
 #include "account/hall/IZJHUserInfoLogicManagerListner.h"
+#include "engine/scene/WeakPtr.h"
 #include "widgets/CConfirmOkCancelLayer.h"
 
 /// The hall: the screen between rooms, from which every other one is reached. While it runs it pumps the network and
@@ -26,7 +27,7 @@ public:
     /// Asks whether to quit the game.
     void onKeyReleased(engine::Key key) override;
     void OnConfirmOkCancel(int result, unsigned long tag) override;
-    void OnTopKeybackLayerExit() override { backKeyAllowed_ = true; }
+    void OnTopKeybackLayerExit() override;
 
     void On_Refresh_User_JifenPai_Count() override { RefreshMoney(); }
     void OnRecvCommon_PayResult_Response_Addtional_Success(int, int, int, int, void*) override;
@@ -82,6 +83,9 @@ private:
     engine::Node* avatar_ = nullptr;
     engine::Label* roomCardLabel_ = nullptr;
     engine::Node* promoterButton_ = nullptr;
+    /// The pop-ups opened through `popupModelLayer`. One that opens by itself may lie over another, so the back key
+    /// is the hall's again only when none of them is left, not when the first goes.
+    std::vector<engine::WeakPtr<ZFModelLayer>> popUps_;
     bool backKeyAllowed_ = true;
     bool restartMusic_ = true;
     bool tickerRunning_ = false;

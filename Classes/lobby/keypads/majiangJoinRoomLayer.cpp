@@ -30,6 +30,7 @@ void majiangJoinRoomLayer::JoinRoom(const std::string& roomNumber) {
 }
 
 void majiangJoinRoomLayer::onKeyReleased(Key key) {
-    // The room-entry layer has heard the key first, and is gone unless it has a seat.
+    // The room-entry layer has heard the key first, and is gone unless it has a seat. The keypad stays under a held
+    // seat: closing it would take the join layer along and leave a seated player stranded in the hall.
     if (!childByTag(kRoomEntryTag)) NumberKeypad::onKeyReleased(key);
 }

@@ -4,14 +4,6 @@
 #include "account/user/CUserInfoManager.h"
 #include "net/CNetWorkOpUtils.h"
 
-namespace {
-
-int roomServiceId() {
-    return DevuvMJManager::GetInstance()->GetCurDevuvGameSeviceID();
-}
-
-}  // namespace
-
 int HistoryClient::OnNetWorkEvent(const NetWorkEventData& event) {
     if (event.nServiceID != roomServiceId()) return 1;
     if (event.nEventType == TCP_EVENT_LINK) OnTCPLinkEvent();
@@ -25,10 +17,14 @@ void HistoryClient::connect() {
     CNetWorkOpUtils::GetInstance()->RegeistNetWorkEventSink(this);
 }
 
+int HistoryClient::roomServiceId() {
+    return DevuvMJManager::GetInstance()->GetCurDevuvGameSeviceID();
+}
+
 uint32_t HistoryClient::ownUserId() {
     return CUserInfoManager::GetInstance()->loggedInUserId();
 }
 
-void HistoryClient::send(CMD_Command command, ByteView payload) {
-    CNetWorkOpUtils::GetInstance()->SendData(roomServiceId(), command, payload);
+bool HistoryClient::send(CMD_Command command, ByteView payload) {
+    return CNetWorkOpUtils::GetInstance()->SendData(roomServiceId(), command, payload);
 }

@@ -15,18 +15,19 @@ protected:
     /// Connects the room service unless it is up, and starts listening.
     void connect();
 
-    /// Sends a query in the logged-in player's name.
+    /// Sends a query in the logged-in player's name; false when the connection refused it.
     template <class Query>
-    static void ask(Query query) {
+    static bool ask(Query query) {
         query.userId = ownUserId();
-        send(Query::kCommand, bytesOf(query));
+        return send(Query::kCommand, bytesOf(query));
     }
     static uint32_t ownUserId();
+    static int roomServiceId();
 
     virtual void OnTCPLinkEvent() = 0;
     virtual void OnTCPReadEvent(const NetWorkEventData& event) = 0;
     virtual void OnTCPCloseEvent() {}
 
 private:
-    static void send(CMD_Command command, ByteView payload);
+    static bool send(CMD_Command command, ByteView payload);
 };

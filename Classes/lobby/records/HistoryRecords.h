@@ -44,6 +44,7 @@ struct CMD_Jiumo_Game_Play_MJ_All_Gameplay_Chang_ID_JifenChange_Info {
     int32_t UserCount = 0;
     Player Users[history::kMaxPlayers];
 
+    /// Clamped to the four entries: a count past them, or below 0, would read outside the record.
     std::span<const Player> players() const { return firstItems(Users, UserCount); }
 };
 using PastRoom = CMD_Jiumo_Game_Play_MJ_All_Gameplay_Chang_ID_JifenChange_Info;
@@ -82,6 +83,7 @@ struct CMD_Jiumo_MJ_PerJu_Shuying_Index_Detail_Detail_Info {
     int32_t Shuying[history::kMaxPlayers]{};  ///< Points won or lost.
     int32_t reserved60[2]{};
 
+    /// Clamped to the four entries: a count past them, or below 0, would read outside the record.
     std::span<const uint32_t> userIds() const { return firstItems(UserId, UserCount); }
 };
 using PastHand = CMD_Jiumo_MJ_PerJu_Shuying_Index_Detail_Detail_Info;

@@ -3,10 +3,10 @@
 #include "engine/platform/Format.h"
 #include "room/DialogParts.h"
 
-std::string momentText(PlayMoment moment) {
+std::string momentText(PlayMoment moment, const char* pattern) {
     const auto [date, time] = moment;
-    return engine::format("%d-%02d-%02d %02d:%02d:%02d", date / 10000, date % 10000 / 100, date % 100, time / 10000,
-                          time % 10000 / 100, time % 100);
+    return engine::format(pattern, date / 10000, date % 10000 / 100, date % 100, time / 10000, time % 10000 / 100,
+                          time % 100);
 }
 
 std::string roomNumberText(const PastRoom& room) {

@@ -3,8 +3,8 @@
 #include "engine/scene/Label.h"
 #include "lobby/records/HistoryRecords.h"
 
-/// "2024-03-09 09:30:05"
-std::string momentText(PlayMoment moment);
+/// "2024-03-09 09:30:05", or that in another format of the same six numbers.
+std::string momentText(PlayMoment moment, const char* pattern = "%d-%02d-%02d %02d:%02d:%02d");
 std::string roomNumberText(const PastRoom& room);
 
 /// A name or a number that keeps to a player's column: a long one shrinks a little, and is then cut short.

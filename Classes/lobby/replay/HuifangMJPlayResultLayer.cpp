@@ -5,6 +5,7 @@
 #include "lobby/NetworkPump.h"
 #include "lobby/records/HistoryTexts.h"
 #include "lobby/replay/HuiFangMJTable.h"
+#include "lobby/replay/ReplayAnswers.h"
 #include "net/PacketRoutes.h"
 #include "room/DialogParts.h"
 #include "table/AnimationSteps.h"
@@ -28,9 +29,8 @@ HuifangMJPlayResultLayer::HuifangMJPlayResultLayer(const PastRoom& room, const P
     : room_(room), hand_(hand) {
     board_ = addChild(make<Layer>(), kBoardZ);
     addChildAt(make<Sprite>("youxichang/activitycenter_bg.jpg"), VisibleRect::center(), kFeltZ);
-    addChildAt(make<Sprite>("imges/majinag/replay/ui_room_plate.png"), {108, 685}, kFeltZ);
-    addChildAt(leftLabel(roomNumberText(room_), 24), {20, 700}, kRoomNumberZ)->setOutlined(true);
-    addChildAt(leftLabel(format("第%d局", hand_.JuIndex), 24), {20, 670}, kHandNumberZ)->setOutlined(true);
+    addChildAt(leftLabel(roomNumberText(room_), 24), {20, 700}, kRoomNumberZ);
+    addChildAt(leftLabel(format("第%d局", hand_.JuIndex), 24), {20, 670}, kHandNumberZ);
     discardMarker_ =
         steps::addHiddenSprite(*this, "youxichang/ui_ysc_floor_2.png", VisibleRect::center(), kDiscardMarkerZ);
     Button* back =
@@ -82,7 +82,14 @@ void HuifangMJPlayResultLayer::SetTimerStep() {
 // Loading
 
 void HuifangMJPlayResultLayer::PostGetAllNeedPlayInfo() {
-    ask(CMD_Jiumo_Query_Huifang{.PerJuId = hand_.PerJuId});
+    if (ask(CMD_Jiumo_Query_Huifang{.PerJuId = hand_.PerJuId})) {
+        answersToSkip_ = ReplayAnswers::instance().asked(roomServiceId());
+    }
+}
+
+void HuifangMJPlayResultLayer::OnTCPReadEvent(const NetWorkEventData& event) {
+    if (answersToSkip_ == 0) return OnGameJiumo_Game_Service(event);
+    if (event.command() == CMD_Jiumo_Huifang_End::kCommand) --answersToSkip_;
 }
 
 void HuifangMJPlayResultLayer::OnGameJiumo_Game_Service(const NetWorkEventData& event) {
@@ -101,8 +108,8 @@ void HuifangMJPlayResultLayer::onHeader(const CMD_Jiumo_Huifang_Header& header) 
 }
 
 void HuifangMJPlayResultLayer::onEnd() {
-    // An answer does not name its hand, and an earlier one may have been for a replay that was left while it loaded.
-    if (nextStep_ == 0) InitLoadAllInfo();
+    if (!tableBuilt_) InitLoadAllInfo();
+    tableBuilt_ = true;
     RemoveLoadingdlg();
 }
 
@@ -127,10 +134,11 @@ void HuifangMJPlayResultLayer::InitLoadAllInfo() {
         if (userId == ownUserId()) deal.ownChair = chair;
     }
     for (const PastRoom::Player& player : room_.players()) {
+        // Somebody the hand does not list names no chair: taken as chair 0, he would rename that seat's player.
         const auto seated = deal.chairByUser.find(player.UserId);
         if (seated != deal.chairByUser.end()) deal.nicknameByChair[seated->second] = player.NickName.str();
     }
-    if (!table_) table_ = std::make_unique<HuiFangMJTable>();
+    table_ = std::make_unique<HuiFangMJTable>();
     table_->SetInitData_H(std::move(deal));
     ReShowScneces();
 }

@@ -181,8 +181,48 @@ void HuifangMJPlayResultLayer::showClaim(const ClaimStyle& style, Seat& seat, Se
 }
 
 void HuifangMJPlayResultLayer::endClaim(Seat& seat) {
-    seat.RecreateAllPukeLayers_Huifang(this);
+    RecreateAllPukeLayers_Huifang(seat);
     FD_CurrentActionEnd();
+}
+
+void HuifangMJPlayResultLayer::RecreateAllPukeLayers_Huifang(Seat& seat) {
+    seat.ReCreateAllOutsidePuke(this);
+    seat.ClearAllInSidePuke();
+    drawMelds(seat);
+    seat.RegenerateInHandPukeLayer(this, true, 0);
+}
+
+void HuifangMJPlayResultLayer::drawMelds(Seat& seat) {
+    constexpr int kTopTile = 3;  // A kong's fourth tile, which lies on its second.
+    constexpr float kMeldScale = 0.7f, kTopTileScale = 0.6f, kSideScale = 0.8f;
+    constexpr float kTopTileRise = 12;
+    std::vector<Seat::TileSprite>& sprites = meldSprites_[seat.GetChairID()];
+    sprites.clear();
+    const int slot = seat.GetRealIndex();
+    // The side seats keep their side views and order: lying tiles at their spacing would hide each other's faces.
+    const bool side = slot == screen_slot::kRight || slot == screen_slot::kLeft;
+    for (int j = 0; j < std::ssize(seat.melds()); ++j) {
+        const Meld& meld = seat.melds()[j];
+        for (int t = 0; t < std::ssize(meld.tiles); ++t) {
+            const bool onTop = t == kTopTile;
+            const bool faceDown = onTop && meld.type == Meld::kKong && meld.concealed == kConcealedKong;
+            int z = slot == screen_slot::kLeft ? 5 * j + t + 30 : 40 - j + t;
+            int value = meld.tiles[t], view = Tile::kLying;
+            float scale = onTop ? kTopTileScale : kMeldScale;
+            if (side) {
+                if (slot == screen_slot::kRight) z = onTop ? 40 : 40 - t;
+                value = faceDown ? (slot == screen_slot::kRight ? Tile::kRightLyingBack : Tile::kLeftLyingBack) : value;
+                view = slot == screen_slot::kRight ? Tile::kFromRight : Tile::kFromLeft;
+                scale = kSideScale;
+            } else if (faceDown) {
+                value = Tile::kLyingBack;
+            }
+            auto tile = Tile::NewInstance(value, this, faceDown ? Tile::kStanding : view, z);
+            tile->SetPosition(seat.GetInSide_Puke_Position(j, t) + Vec2{0, onTop ? kTopTileRise : 0});
+            tile->setScale(scale);
+            sprites.push_back(std::move(tile));
+        }
+    }
 }
 
 // The end of the hand
@@ -202,7 +242,7 @@ void HuifangMJPlayResultLayer::On_ZhuaNiao() {
     const std::vector<int> birds = tilesIn(header_.birds);
     Vec2 place{centre.x - std::ssize(birds) / 2 * kSpacing + kSpacing / 2, 400};
     for (const int bird : birds) {
-        board_->addChildAt(make<Sprite>(Tile::GetPukePaiSpriteImg(bird, Tile::kStanding)), place, kFaceZ);
+        board_->addChildAt(make<Sprite>(getStr(bird)), place, kFaceZ);
         if (std::ranges::count(header_.hitBirds, bird) > 0) {
             board_->addChildAt(make<Sprite>("imges/majinag/zhuaNiao/ui_zhuaniao_2.png"), place, kMarkZ);
         }
@@ -210,8 +250,17 @@ void HuifangMJPlayResultLayer::On_ZhuaNiao() {
     }
 }
 
+std::string HuifangMJPlayResultLayer::getStr(int tile) {
+    const int suit = tile / 100, rank = tile % 100 / 10;
+    const char* face = suit == 1   ? "youxichang/pai/zm_wan_%d.png"
+                       : suit == 2 ? "youxichang/pai/zm_bing_%d.png"
+                       : suit == 3 ? "youxichang/pai/zm_tiao_%d.png"
+                                   : "youxichang/pai/zm_feng_%d.png";
+    return format(face, rank);
+}
+
 void HuifangMJPlayResultLayer::showEnd() {
     board_->removeAllChildren();
     Label* label = make<Label>("游戏回放结束!", 40, Color{255, 0, 0});
-    addChildAt(label, {VisibleRect::center().x, 360}, kEndLabelZ)->setOutlined(true);
+    addChildAt(label, {VisibleRect::center().x, 360}, kEndLabelZ);
 }

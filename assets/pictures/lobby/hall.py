@@ -108,6 +108,8 @@ for stem, edition in (("chaoshan", "潮汕麻将"), ("jieshi", "碣石麻将"), 
     picture(f"hall/title_{stem}.png", 360, 128, title(edition))
 picture("hall/cards_plate.png", 190, 60, at(24, 8, glass(166, 44, 22, 0.9)) + room_card(42, 30, 72))
 button_pictures("hall/add", 54, 54, round_button(54, "plus", JADE))
+# The ticker's stencil, stretched 20 × 1.2 over the strip: only its opaque extent counts.
+picture("chuangjianfangjian/ui_cj_select_f_2_2.png", 35, 27, rect(0, 0, 35, 27, WHITE))
 
 # The two large buttons
 

@@ -70,8 +70,6 @@ for name, symbol, material in (("4", "pause", RED), ("7", "play", JADE), ("9", "
     picture(f"{REPLAY}ui_jindutiao_{name}.png", 64, 64, round_button(64, symbol, material))
     picture(f"{REPLAY}ui_jindutiao_{name}_1.png", 64, 64, round_button(64, symbol, material, "pressed"))
 picture(REPLAY + "ui_jindutiao_8.png", 200, 40, glass(200, 40, 20, 0.6) + brush(101, 19, "回放", 26))
-# Behind the room number and the hand, whose left-aligned lines start at x 20, 670 and 700 high, as at the table.
-picture(REPLAY + "ui_room_plate.png", 200, 66, glass(200, 66, opacity=0.85))
 
 for name, state in (("1", "normal"), ("2", "pressed")):
     picture(f"youxichang/btn_fanhui_{name}.png", 150, 62, button(150, 62, "返回", RED, state, "back"))
