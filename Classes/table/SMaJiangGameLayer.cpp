@@ -301,7 +301,6 @@ void SMaJiangGameLayer::OnMJ_JieSuan_Layer_RestartNewJuGame() {
 void SMaJiangGameLayer::abandonTable() {
     pause();
     CNetWorkOpUtils::GetInstance()->UnRegeistNetWorkEventSink(this);
-    stopVoiceEvents();
     pNetTable = pPendingNetTable = nullptr;
     MJNetGamePlayLogic::GetInstance()->ClearAllTablInfo();
 }

@@ -405,7 +405,7 @@ private:
     bool isVoiceMuted() const;
     void On_Jingying_Guangbi_YuYin(int muted) override;
     void OnAndroidMediaRecordStopEvent(const std::string& path) override;
-    /// False when no answer is to be expected.
+    /// False when there is no table to announce it to.
     bool announceRecording(const std::string& path, int32_t size);
     void OnRead_Yuyin_Send_To_Ohter_Finished_Msg(const NetWorkEventData& event) override;
     void OnYuyin_Server_Response_Error_Send(const std::string& text) override;

@@ -24,6 +24,8 @@ struct Slide {
 constexpr Slide kThreeSlides[] = {{-78, 34}, {34, -34}, {78, -34}};
 constexpr Slide kFourSlides[] = {{-66, 0}, {-22, 0}, {56, -34}, {100, -34}};
 
+/// As for discards: a sex other than 0 or 1 would otherwise name the tiles in a man's voice and the claims in a
+/// woman's.
 int voiceOf(const MJNetChairInfo& seat) {
     return seat.getSex() ? 1 : 0;
 }

@@ -27,7 +27,8 @@ void SMaJiangGameLayer::InitTCPNetWorks() {
     const auto pump = [this] { NetEventPool(); };
     schedule("pump", CNetWorkOpUtils::kPumpInterval, pump, CNetWorkOpUtils::kFirstPumpDelay);
 
-    // The entry screen does not follow claims, discards and hand ends, so a running hand may already have moved on.
+    // The entry screen gives the table model only the model's part of what it hears: without the table anew, a claim,
+    // discard or hand end made during the hand-over would stay missing from a running hand.
     if (isHandInPlay()) PostReLoginRoomRequest();
 }
 
@@ -38,7 +39,7 @@ void SMaJiangGameLayer::NetEventPool() {
 }
 
 int SMaJiangGameLayer::OnNetWorkEvent(const NetWorkEventData& event) {
-    if (event.nServiceID != nGameServiceID || !pNetTable) return 0;
+    if (event.nServiceID != nGameServiceID) return 0;
     switch (event.nEventType) {
         case TCP_EVENT_LINK: OnTCPLinkEvent(); break;
         case TCP_EVENT_READ: OnTCPReadEvent(event); break;

@@ -92,6 +92,7 @@ ActionPtr SMaJiangGameLayer::addResultDialog(const HandOutcome& outcome, HandRes
 }
 
 void SMaJiangGameLayer::clearHandAids() {
+    // Else the claim buttons, the turn light and the ready-hand marks of a finished hand stand through the reveal.
     ShowCurrentOpMenu(MenuMode::None);
     RefreshControlChairArrowShow();
     ClearPrevTingPaiLayerInfo();

@@ -34,6 +34,7 @@ struct Move {
 }  // namespace
 
 void SMaJiangGameLayer::OnGamePlayLogicInfo(const NetWorkEventData& event) {
+    if (!workingTable()) return;
     // Whatever the game says counts as its answer to the player's last action.
     stBtnPostData.ResetData();
 

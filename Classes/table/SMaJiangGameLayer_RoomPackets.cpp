@@ -21,6 +21,7 @@ MJNetTableInfo* findTable(int roomIndex, int tableId) {
 // ---- Main 4
 
 void SMaJiangGameLayer::OnGameTableInfo(const NetWorkEventData& event) {
+    if (!workingTable()) return;
     static constexpr PacketRoute<Scene> kRoutes[] = {
         route<&Scene::onEnterTable>(),  route<&Scene::onUser>(),
         route<&Scene::onUserLeft>(),    route<&Scene::onUserStatus>(),

@@ -40,7 +40,8 @@ void SMaJiangGameLayer::startVoice() {
     pRootNode->addChildAt(make<Button>("coustom/img_talk.png"), {300, 300}, 1000, table_tag::kTalkButton)
         ->setVisible(false);
 
-    store().NetEventMsgLoop();  // Drops what was said on leaving the last table: it is not meant for this one.
+    // Drops a recording that was stopped after the last table was left: its players are not this table's.
+    store().NetEventMsgLoop();
     store().RegAndroidVidoEventLisnter(this);
     connectVoiceService();
 }
@@ -78,11 +79,11 @@ void SMaJiangGameLayer::OnAndroidMediaRecordStopEvent(const std::string& path) {
     const int64_t size = TDInvFileUtils::GetFileSize(path);
     if (size > kMaxVoiceFileSize) showCentreTip("录音文件过大,无法发送", 2.0f);
     const bool announced = size > 0 && size <= kMaxVoiceFileSize && announceRecording(path, static_cast<int32_t>(size));
-    if (!announced) FD_ResumBkGroundMusic();
+    if (!announced) FD_ResumBkGroundMusic();  // Nothing is coming back to be played.
 }
 
 bool SMaJiangGameLayer::announceRecording(const std::string& path, int32_t size) {
-    if (!pNetTable) return false;
+    if (!pNetTable) return false;  // The scene is leaving, and has no receivers.
     const auto now = static_cast<int32_t>(ZJHGLobalData::GetTickCountSec());
     CMD_MJ_Yuyin_Announce announce{.message = {ownUserId(), now, store().GetNextSendServerIndex()}, .fileSize = size};
     for (int chair = 0; chair < pNetTable->GetMaxCanSitDownPersonCount(); ++chair) {
@@ -90,8 +91,9 @@ bool SMaJiangGameLayer::announceRecording(const std::string& path, int32_t size)
         if (!seat || seat == ownSeat() || announce.receiverCount == announce.kMaxReceivers) continue;
         announce.receivers[announce.receiverCount++] = seat->getUserID();
     }
+    service().SendData(announce.kCommand, bytesOf(announce));
     store().AddNewSendServerAudioFileData(announce.message.index, path);
-    return service().SendData(announce.kCommand, bytesOf(announce)) && service().isLoggedOn();
+    return true;
 }
 
 void SMaJiangGameLayer::OnRead_Yuyin_Send_To_Ohter_Finished_Msg(const NetWorkEventData&) {
@@ -100,7 +102,6 @@ void SMaJiangGameLayer::OnRead_Yuyin_Send_To_Ohter_Finished_Msg(const NetWorkEve
 
 void SMaJiangGameLayer::OnYuyin_Server_Response_Error_Send(const std::string& text) {
     showCentreTip(text, 1.5f);
-    FD_ResumBkGroundMusic();
 }
 
 // ---- Listening
@@ -108,9 +109,9 @@ void SMaJiangGameLayer::OnYuyin_Server_Response_Error_Send(const std::string& te
 void SMaJiangGameLayer::OnRead_Yuyin_FileBuf_End_Msg(const NetWorkEventData& event) {
     const auto end = readRecord<CMD_MJ_Yuyin_File_End>(event.payload());
     if (!end) return;
+    pauseMusicForVoice();
     sound().stopAllEffect();
-    if (!store().OnReadedServerGameAudioFile_End(end->message, /*deleteOnly=*/false)) return FD_ResumBkGroundMusic();
-    SetVoiceSpr(end->message.sender);
+    if (store().OnReadedServerGameAudioFile_End(end->message, /*deleteOnly=*/false)) SetVoiceSpr(end->message.sender);
 }
 
 void SMaJiangGameLayer::PlayServerReadedArmFile(const std::string& path) {
@@ -129,11 +130,14 @@ void SMaJiangGameLayer::SetVoiceSpr(uint32_t userId) {
 
 // ---- The music
 
+/// Every pause brings the music back 5 s later, or it would stay off for good when no message follows. One wait for
+/// all: a message that comes meanwhile starts it again, so the end of the first does not bring the music back over it.
 void SMaJiangGameLayer::pauseMusicForVoice() {
     sound().pauseBkGroundMusic();
     scheduleOnce("resume music", kQuietSeconds, [this] { FD_ResumBkGroundMusic(); });
 }
 
 void SMaJiangGameLayer::FD_ResumBkGroundMusic() {
+    // Not while the player records: the music would go out in the message.
     if (!talkOverlay_->isRecording()) sound().ResumeBkGroundMusic();
 }

@@ -143,10 +143,16 @@ TEST_F(TableLink, ASceneBuiltIntoARunningHandAsksForTheTableOnce) {
     takeSeat();
     receiveEarly({77, 93}, Payload(188).i32(108, 13).i32s(112, kReadyHand));
     receiveEarly({77, 98});
+    // A discard during the hand-over: the model alone takes only the new size of the hand from it.
+    receiveEarly({77, 1011}, Payload(32).i32s(4, {kLeft, 353, 0, 13}));
     openTable();
     EXPECT_EQ(shownHand().size(), 13u);
+    EXPECT_THAT(seat(kLeft).discards(), testing::IsEmpty());
+    ASSERT_EQ(roomService.count({55, 856}), 1u);
     receiveReentry(handWith(191));
+    receive({77, 983}, Payload(16).i32s(0, {kLeft, 0, 1, 353}));
     receive({4, 120});
+    EXPECT_THAT(seat(kLeft).discards(), testing::ElementsAre(353));
     step(8);
     EXPECT_EQ(roomService.count({55, 856}), 1u);
     EXPECT_FALSE(showsText("网络已经恢复连接"));

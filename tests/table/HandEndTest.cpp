@@ -100,6 +100,16 @@ TEST_F(TableHandEnd, NoButtonOrTurnLightOutlivesTheHand) {
     EXPECT_FALSE(picture("btn_ysc_zhunbei_1.png")) << "the result comes first";
 }
 
+TEST_F(TableHandEnd, NoReadyHandMarkOutlivesTheHand) {
+    openAndDeal();
+    offerDiscard(kLeft, 362, 0);
+    drawTile(191);
+    ASSERT_TRUE(picture("ui_tingpai_flag.png"));
+    receiveWin();
+    screenshot("hand_end_revealed");
+    EXPECT_FALSE(picture("ui_tingpai_flag.png"));
+}
+
 TEST_F(TableHandEnd, MovesThatArriveTogetherWithTheEndDoNotHideTheRevealedHands) {
     openAndDeal();
     receive({77, 1089}, Payload(52).i32s(0, {kRight, kTop, 0, 10, 1, 0, 391, 392, 393, 394}));

@@ -75,12 +75,11 @@ TEST_F(VoiceTest, LogsOnAndComesBackAfterALostLink) {
     voiceService.setListening(false);
     voiceService.cut();
     speak();
-    EXPECT_TRUE(musicPlays()) << "nothing will answer a message that was not sent";
-
     step(4);
     voiceService.setListening(true);
     step(5);
     EXPECT_EQ(voiceService.linkCount(), 1) << "tries come eleven seconds apart";
+    EXPECT_TRUE(musicPlays()) << "nothing answered the message, and the quiet is over";
     step(6);
     EXPECT_EQ(voiceService.count({55, 41}), 1u);
 }
@@ -227,10 +226,13 @@ TEST_F(VoiceTest, AMessageIsPutTogetherFromItsOwnPiecesAndPlayed) {
     EXPECT_EQ(files::read(inbox), speech);
     EXPECT_EQ(sounds.count(inbox), 1);
     EXPECT_FALSE(musicPlays());
+    step(3);
     for (const int chair : {kRight, kTop}) receiveMessage(chair, speech);
     fromService(344, about(kUserId, 9, 28));
     EXPECT_EQ(speakerIcons(), 4u);
     screenshot("voice_icons");
+    step(2.1);
+    EXPECT_FALSE(musicPlays()) << "the end of the first message brought the music back over the later ones";
 }
 
 TEST_F(VoiceTest, TroubleNeverLeavesTheMusicPaused) {
@@ -242,16 +244,29 @@ TEST_F(VoiceTest, TroubleNeverLeavesTheMusicPaused) {
     speak();
     fromService(289, about(userAt(kLeft), 1, 28));  // Has been played and forgotten.
     EXPECT_EQ(speakerIcons(), 0u);
-    EXPECT_TRUE(musicPlays());
+    step(5.1);
+    EXPECT_TRUE(musicPlays()) << "the end of a message that is not there";
 
     speak();
     fromService(311, Payload(55).text(4, "服务繁忙"));
     EXPECT_FALSE(showsText("服务繁忙"));
     fromService(311, Payload(56).text(4, "服务繁忙"));
     EXPECT_TRUE(showsText("服务繁忙"));
-    EXPECT_TRUE(musicPlays());
     fromService(311, Payload(4).text(4, std::string(60, 'e')));
     EXPECT_TRUE(showsText(std::string(60, 'e')));
+    step(5.1);
+    EXPECT_TRUE(musicPlays()) << "a message that the service refused";
+}
+
+TEST_F(VoiceTest, ARecordingStoppedAfterLeavingIsNotSentToTheNextTable) {
+    java.react("JniStopInputAudioRecord", [](const auto&) {});  // This time the Java side reports late.
+    speak();
+    routes::openHall(/*reenterRoom=*/false, /*restartMusic=*/true);
+    step(1);
+    JNIDataHelper::OnZJHMedioRecordStop(recording);
+    routes::openTable(roomService.host(), roomService.port(), kRoomNumber);
+    step(1.5);
+    EXPECT_EQ(voiceService.count({155, 281}), 0u);
 }
 
 TEST_F(VoiceTest, MuteSilencesMessagesAndOutlastsTheTable) {
