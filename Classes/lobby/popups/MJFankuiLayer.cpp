@@ -73,6 +73,7 @@ void MJFankuiLayer::onFeedBack() {
 
 void MJFankuiLayer::OnTCPReadEvent(const NetWorkEventData& event) {
     if (event.command() == CMD_MainHall_Feedback_Success::kCommand) onCommitSuggestion(true);
+    // A refusal is told as one: reporting it as sent would leave the player believing the report arrived.
     if (event.command() == CMD_MainHall_Feedback_Failure::kCommand) onCommitSuggestion(false);
 }
 
