@@ -1,5 +1,6 @@
-// Records what the local server sends the game while a person logs in, plays a whole room, votes on another, and
-// replays a hand, and the person's answers to the results; and writes it out as the hostile server's seeds, one
+// Records what the local server sends the game while a person logs in, plays rooms to their end and answers their
+// results and settlements every way there is, sees a room dissolved and one closed for waiting too long, and replays
+// a hand; and writes it out as the hostile server's seeds, one
 // screen's worth of packets each, with the commands that it heard as the dictionary beside them:
 //
 //     rm -r tests/fuzz/seeds && build/fuzz/tests/fuzz/hostile_server_seeds tests/fuzz/seeds
@@ -22,14 +23,17 @@
 #include "mahjong/records/GamePlayRecords.h"
 #include "mahjong/records/HandEndRecords.h"
 #include "net/CNetWorkOpUtils.h"
+#include "room/RoomServiceRecords.h"
 #include "room/entry/MajiangReStartGameWaitLayer.h"
 #include "room/entry/RoomEntryLayer.h"
+#include "room/results/MJTimeOffLayer.h"
 #include "room/results/SMajiangGameEndMsgDlg.h"
 #include "room/results/SRMJJieSuanLayer.h"
 #include "table/SMaJiangGameLayer.h"
 #include "tests/fuzz/HostileScript.h"
 #include "tests/support/LocalServerTest.h"
 #include "tests/support/Person.h"
+#include "widgets/ZFModelLayer.h"
 
 namespace fs = std::filesystem;
 using Script = HostileScript;
@@ -44,26 +48,31 @@ constexpr double kLongestGap = 2;
 constexpr double kLongestWaitForAnswer = 8;
 /// How long the person takes to see a dialog; a script's frames are longer than the recording's.
 constexpr double kAnswerDelay = 0.3;
-/// A room has some seventy pieces of play. Every fifth, and each that brings a command or an answer that none of
-/// those kept holds, show all that matters and keep the corpus small.
-constexpr int kTablePieceStride = 5;
+/// The rooms played have some two hundred pieces of play. Every fifteenth, and each that brings a command or an
+/// answer that none of those kept holds, show all that matters and keep the corpus small.
+constexpr int kTablePieceStride = 15;
 
-/// What the person taps on the result of a hand, and on the final settlement, as `Person` does.
-constexpr const char* kAnswers[] = {
-    "imges/majinag/result/btn_zj_jixu_1.png",    // The next hand.
-    "imges/majinag/result/btn_zj_chakan_1.png",  // The final settlement.
-    "yoixichangzhanji/btn_restartgame_1.png",    // The vote on another room.
-};
+constexpr char kCheckRecords[] = "imges/majinag/result/btn_zj_chakan_1.png";
+constexpr char kContinue[] = "imges/majinag/jieSuan/btn_zj_jixu_1.png";
+constexpr char kRestart[] = "yoixichangzhanji/btn_restartgame_1.png";
+constexpr char kCloseList[] = "imges/majinag/joinRoom/ui_jiaru_exit_1.png";
+/// Eight bird tiles, so that some of them hit.
+const std::vector<std::string> kRoomWithBirds = {"cjfj_tdh", "tuidaohu_8ma"};
+/// A room that waits for a player who never moves closes after half an hour: long frames make that quick.
+constexpr double kWaitingFrameSeconds = 1;
+constexpr double kLongestWaitForClosing = 40 * 60;
 
-/// A packet that the game was sent, or the person's answer to a dialog.
+/// A packet that the game was sent, or the person's answer to a pop-up.
 struct Heard {
+    enum class Answer { kNone, kTap, kBack };
+
     Screen screen;
     Script::Link link;
     double second;
     CMD_Command command;
     Bytes payload;
-    /// For an answer: the picture tapped, and its middle on the screen.
-    std::string answer;
+    Answer answer = Answer::kNone;
+    /// Where a tap went.
     engine::Vec2 tapped;
 };
 
@@ -71,22 +80,34 @@ struct Heard {
 bool beginsHandEnd(CMD_Command command) {
     return command == CMD_MJ_GAME_Hupai_Success_Data_Response::kCommand ||
            command == CMD_MJ_GAME_End_ZhuaNiao_Response_Msg1::kCommand ||
-           command == CMD_MJ_GAME_End_Normal_Finish::kCommand || command == CMD_MJ_GAME_End_Liuhu_Exit::kCommand;
+           command == CMD_MJ_GAME_End_Normal_Finish::kCommand || command == CMD_MJ_GAME_End_Liuhu_Exit::kCommand ||
+           command == CMD_Jiumo_Table_Closed::kTimedOut || command == CMD_Jiumo_Table_Closed::kVotedOut;
 }
 
 bool endsHand(CMD_Command command) {
     return command == CMD_MJ_GAME_End_Normal_Finish::kCommand || command == CMD_MJ_GAME_End_Liuhu_Exit::kCommand;
 }
 
-/// Hears every packet that a screen pumps, and notes the screen that was up.
+bool birdsHit(const Script::Send& send) {
+    if (send.command != CMD_MJ_GAME_End_ZhuaNiao_Response_Msg1::kCommand) return false;
+    const auto birds = readRecord<CMD_MJ_GAME_End_ZhuaNiao_Response_Msg1>(send.payload);
+    return birds && std::ranges::any_of(birds->hits, [](int32_t tile) { return tile > 0; });
+}
+
+/// Hears every packet that a screen pumps, and every touch and key that the person gives a pop-up, and notes the
+/// screen that was up.
 class Recorder final : public INetWorkEventSink {
 public:
     explicit Recorder(Stage& stage) : stage_(stage) {
         CNetWorkOpUtils::GetInstance()->RegeistNetWorkEventSink(this);
-        stage_.afterFrame = [this] { noteAnswers(); };
+        stage_.beforeTap = [this](engine::Vec2 point) { noteAnswer(Heard::Answer::kTap, point); };
+        stage_.beforePress = [this](engine::Key key) {
+            if (key == engine::Key::Back) noteAnswer(Heard::Answer::kBack, {});
+        };
     }
     ~Recorder() {
-        stage_.afterFrame = nullptr;
+        stage_.beforeTap = nullptr;
+        stage_.beforePress = nullptr;
         CNetWorkOpUtils::GetInstance()->UnRegeistNetWorkEventSink(this);
     }
 
@@ -98,7 +119,7 @@ public:
             return 0;
         }
         const auto link = Script::Link(std::clamp(port - int(localserver::Port::Hall), 0, 2));
-        heard.push_back({screen(), link, now(), event.command(), event.pData, {}, {}});
+        heard.push_back({screen(), link, now(), event.command(), event.pData, Heard::Answer::kNone, {}});
         return 0;
     }
 
@@ -107,23 +128,9 @@ public:
 private:
     static double now() { return std::chrono::duration<double>(engine::Clock::steady()).count(); }
 
-    void noteAnswers() {
-        noteAnswer(stage_.shown<SMajiangGameEndMsgDlg>(), resultAnswered_);
-        noteAnswer(stage_.shown<SRMJJieSuanLayer>(), settlementAnswered_);
-    }
-
-    /// The person answers a dialog as soon as it shows, with the first of `kAnswers` on it.
-    void noteAnswer(engine::Node* dialog, bool& answered) {
-        if (dialog && !answered) {
-            const auto sprites = stage_.all<engine::Sprite>(dialog);
-            for (const char* picture : kAnswers) {
-                const auto found = std::ranges::find(sprites, picture, &engine::Sprite::picture);
-                if (found == sprites.end()) continue;
-                heard.push_back({screen(), {}, now(), {}, {}, picture, (*found)->boundsOnScreen().middle()});
-                break;
-            }
-        }
-        answered = dialog != nullptr;
+    /// The answers to the results, the summaries and the dialogs; touches of the table itself are play.
+    void noteAnswer(Heard::Answer answer, engine::Vec2 point) {
+        if (stage_.shown<ZFModelLayer>()) heard.push_back({screen(), {}, now(), {}, {}, answer, point});
     }
 
     Screen screen() const {
@@ -139,8 +146,6 @@ private:
     }
 
     Stage& stage_;
-    bool resultAnswered_ = false;
-    bool settlementAnswered_ = false;
 };
 
 /// The room and its players, and the deal of the hand under way.
@@ -167,15 +172,20 @@ std::vector<Script> scriptsOf(const std::vector<Heard>& heard) {
         for (; at < heard.size() && heard[at].screen == script.screen && (taken < kPacketsPerSeed || endingHand);
              ++at, ++taken) {
             const Heard& item = heard[at];
-            const bool answers = !item.answer.empty();
+            const bool answers = item.answer != Heard::Answer::kNone;
             const double gap = item.second - last + (answers ? kAnswerDelay : 0);
             if (gap > 0) {
                 script.steps.push_back(Script::Wait{std::min(gap, endingHand ? kLongestWaitForAnswer : kLongestGap)});
             }
             last = item.second;
             if (answers) {
-                script.steps.push_back(Script::Tap{item.tapped});
-                endingHand = false;
+                if (item.answer == Heard::Answer::kBack) {
+                    script.steps.push_back(Script::Back{});
+                } else {
+                    script.steps.push_back(Script::Tap{item.tapped});
+                }
+                // An answer that opens another pop-up, as the result's way to the settlement, stays with the next.
+                endingHand = at + 1 < heard.size() && heard[at + 1].answer != Heard::Answer::kNone;
                 continue;
             }
             script.steps.push_back(Script::Send{item.link, item.command, item.payload});
@@ -200,16 +210,39 @@ std::vector<Script> scriptsOf(const std::vector<Heard>& heard) {
 std::set<std::string> signatureOf(const Script& script) {
     std::set<std::string> marks;
     std::string ending;
+    bool answered = false;
     for (const Script::Step& step : script.steps) {
         if (const auto* send = std::get_if<Script::Send>(&step)) {
             marks.insert(engine::format("%d/%d", send->command.main, send->command.sub));
-            if (beginsHandEnd(send->command)) ending += engine::format(" %d", send->command.sub);
+            if (!beginsHandEnd(send->command)) continue;
+            // The answers to one ending share it: the result's, then the settlement's.
+            if (std::exchange(answered, false)) ending.clear();
+            ending += engine::format(" %d", send->command.sub);
+            if (birdsHit(*send)) marks.insert("a bird hits");
         } else if (const auto* tap = std::get_if<Script::Tap>(&step)) {
             marks.insert(engine::format("tap %.0f,%.0f after%s", tap->point.x, tap->point.y, ending.c_str()));
-            ending.clear();
+            answered = true;
+        } else if (std::holds_alternative<Script::Back>(step)) {
+            marks.insert("back after" + ending);
+            answered = true;
         }
     }
     return marks;
+}
+
+/// Waits, on long frames, for the list that a closed room shows, and closes it.
+bool closeList(Stage& stage, Person& person) {
+    const double frame = std::exchange(stage.frameSeconds, kWaitingFrameSeconds);
+    const bool shown = stage.waitUntil([&] { return stage.shown<MJTimeOffLayer>(); }, kLongestWaitForClosing);
+    stage.frameSeconds = frame;
+    return shown && person.tapPicture(kCloseList) && person.awaitHall();
+}
+
+bool playToLastResult(Person& person) {
+    while (person.room() && person.room()->phase() != localserver::Room::Phase::kFinished) {
+        if (!person.playHand()) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -226,23 +259,33 @@ int main(int argc, char** argv) {
     Recorder recorder(stage);
     Person person(stage, server);
 
-    const bool played = person.logIn() && person.createRoom({"cjfj_tdh"}) && person.playRoom();
-    const bool voted = played && person.tapPicture("yoixichangzhanji/btn_restartgame_1.png");
-    stage.step(5);
-    stage.press(engine::Key::Back);
-    stage.step(2);
-    engine::Director::instance().replaceScene(MaJiangHallLayer::scene(false, false));
+    // A whole room, with the settlement opened and continued after its first hand, and then voted on again; the
+    // new room to its end, and from its settlement to the hall.
+    const bool played = person.logIn() && person.createRoom(kRoomWithBirds) && person.playHand() &&
+                        person.tapPicture(kCheckRecords) && person.tapPicture(kContinue) && person.playRoom();
+    const bool voted = played && person.tapPicture(kRestart) && person.awaitTable();
+    const bool left = voted && person.playRoom() && person.leaveSettlement();
+    // Rooms that the server closes: one by a vote, one that waited too long for the person's move.
+    const bool dissolved = left && person.createRoom() && person.startHand() && person.awaitTurn() &&
+                           person.tap("yxc_shezhi") && person.tap("btn_set_jeisan") && closeList(stage, person);
+    const bool timedOut =
+        dissolved && person.createRoom() && person.startHand() && person.awaitTurn() && closeList(stage, person);
+    // One more room, left from its last hand's result.
+    const bool returned = timedOut && person.createRoom(kRoomWithBirds) && playToLastResult(person) &&
+                          (stage.press(engine::Key::Back), person.awaitHall());
     const bool replayed = person.awaitHall() && person.tap("zhanji") &&
                           stage.waitUntil([&] { return stage.shown<engine::TableView>(); }) && (stage.step(1), true);
     if (replayed) {
-        stage.tap(stage.all<engine::Label>().back()->boundsOnScreen().middle());
+        // The latest room, at the top of the list.
+        stage.tap(stage.shown<engine::TableView>()->cellAt(0)->boundsOnScreen().middle());
         stage.step(2);
         if (auto* list = stage.shown<engine::TableView>(); list && list->cellAt(0)) {
             stage.tap(stage.all<engine::Sprite>(list->cellAt(0)).at(0)->boundsOnScreen().middle());
             stage.step(20);
         }
     }
-    std::cerr << "played " << played << ", voted " << voted << ", replayed " << replayed << ", "
+    std::cerr << "played " << played << ", voted " << voted << ", left " << left << ", dissolved " << dissolved
+              << ", timed out " << timedOut << ", returned " << returned << ", replayed " << replayed << ", "
               << recorder.heard.size() << " packets\n";
 
     fs::create_directories(argv[1]);
@@ -262,7 +305,7 @@ int main(int argc, char** argv) {
     // Each command heard, as the start of a send step, for libFuzzer's -dict.
     std::set<std::tuple<Script::Link, uint16_t, uint16_t>> commands;
     for (const Heard& item : recorder.heard) {
-        if (item.answer.empty()) commands.emplace(item.link, item.command.main, item.command.sub);
+        if (item.answer == Heard::Answer::kNone) commands.emplace(item.link, item.command.main, item.command.sub);
     }
     std::ofstream dictionary(fs::path(argv[1]) / ".." / "hostile_server.dict");
     for (const auto& [link, main, sub] : commands) {
@@ -272,5 +315,5 @@ int main(int argc, char** argv) {
         for (size_t at = 1; at + 2 < start.size(); ++at) dictionary << engine::format("\\x%02x", start[at]);
         dictionary << "\"\n";
     }
-    return played ? 0 : 1;
+    return returned && replayed ? 0 : 1;
 }

@@ -84,6 +84,7 @@ InputDispatcher& Stage::finger() {
 }
 
 void Stage::tap(Vec2 point) {
+    if (beforeTap) beforeTap(point);
     finger().touchBegan(point);
     finger().touchEnded(point);
     frame();
@@ -98,6 +99,7 @@ void Stage::drag(Vec2 from, Vec2 to) {
 }
 
 void Stage::press(Key key) {
+    if (beforePress) beforePress(key);
     finger().keyPressed(key);
     finger().keyReleased(key);
     frame();

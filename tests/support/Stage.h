@@ -80,6 +80,9 @@ public:
     double frameSeconds = 1.0 / 60;
     /// Called at the end of every frame. It must run no frame itself.
     std::function<void()> afterFrame;
+    /// Called before each touch and each key that the player gives, to record them.
+    std::function<void(engine::Vec2)> beforeTap;
+    std::function<void(engine::Key)> beforePress;
 
 private:
     std::vector<engine::Node*> shownNodes(engine::Node* root) const;
