@@ -3,6 +3,10 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Node.h"
 
+namespace engine {
+class Warmup;
+}
+
 /// The big word that announces a claim, a win or a drawn hand, with the glow behind it and the sparks that end it.
 struct CallEffect {
     const char* firstPicture;
@@ -14,8 +18,12 @@ struct CallEffect {
 
     /// Adds the effect's sprites, hidden, and returns the step that plays and then removes them.
     engine::ActionPtr addTo(engine::Node& scene, engine::Vec2 centre) const;
+    /// Makes its pictures ready, so that its first showing is smooth.
+    void prepare(engine::Warmup& warmup) const;
 };
 
 namespace call_effects {
 extern const CallEffect kPung, kChow, kKong, kWin, kDrawnHand;
-}
+/// Every one of them.
+extern const CallEffect* const kAll[5];
+}  // namespace call_effects

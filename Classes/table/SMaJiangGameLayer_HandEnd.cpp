@@ -1,5 +1,6 @@
 // From the end of a hand to the next hand, the settlement or the hall.
 
+#include "app/BackGroundSoundUtils.h"
 #include "room/results/ZhuaNiaoLayer.h"
 #include "table/CallEffect.h"
 #include "table/SMaJiangGameLayer.h"
@@ -26,6 +27,20 @@ int sexOf(const MJNetTableInfo& table, int chair) {
 }  // namespace
 
 // ---- The result
+
+/// What comes first is needed first: a claim may come at the first discard.
+void SMaJiangGameLayer::prepareHandEnd() {
+    for (const CallEffect* effect : call_effects::kAll) effect->prepare(handEndWarmup_);
+    MJNetChairInfo::prepareRevealedHands(handEndWarmup_);
+    ZhuaNiaoLayer::prepare(handEndWarmup_);
+    SMajiangGameEndMsgDlg::prepare(handEndWarmup_);
+    const auto* voices = BackGroundSoundUtils::GetInstance();
+    for (const int sex : {0, 1}) {
+        for (const int call : {BackGroundSoundUtils::kCallWin, BackGroundSoundUtils::kCallSelfDrawnWin}) {
+            handEndWarmup_.sound(voices->callSoundPath(sex, call, -1));
+        }
+    }
+}
 
 void SMaJiangGameLayer::On_GAME_End_Normal_Finish(const CMD_MJ_GAME_End_Normal_Finish& record) {
     HandResult result;

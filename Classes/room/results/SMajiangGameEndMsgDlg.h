@@ -9,7 +9,8 @@
 class MJNetTablePersonPukePai;
 namespace engine {
 class Sprite;
-}
+class Warmup;
+}  // namespace engine
 
 /// Hears the hand result dialog.
 class MJ_Game_End_Msg_Dlg_Event_Lisnter {
@@ -56,6 +57,8 @@ public:
                              const std::map<int, int>& userIds);
     /// Builds the dialog.
     void InitData(const HandResult& result);
+    /// Makes ready the pictures that any result shows, so that showing one is quick.
+    static void prepare(engine::Warmup& warmup);
 
     void onKeyReleased(engine::Key key) override;
 
