@@ -14,7 +14,6 @@ const CallEffect kKong{
 const CallEffect kWin{"youxichang/animate/hu/ui_hu_1.png", "youxichang/animate/hu/ui_hu_%d.png", 1, 4, 0.2, 0.3};
 const CallEffect kDrawnHand{
     "youxichang/animate/liuju/liu_1.png", "youxichang/animate/liuju/liu_%d.png", 1, 3, 0.2, 0.4, false};
-const CallEffect* const kAll[5] = {&kPung, &kChow, &kKong, &kWin, &kDrawnHand};
 }  // namespace call_effects
 
 namespace {
@@ -41,9 +40,6 @@ ActionPtr CallEffect::addTo(Node& scene, Vec2 centre) const {
     });
 }
 
-void CallEffect::prepare(Warmup& warmup) const {
-    warmup.picture(firstPicture);
-    for (const std::string& picture : steps::frames(pattern, firstFrame, lastFrame)) warmup.picture(picture);
-    warmup.picture(kSpark);
-    if (glows) warmup.picture(kGlow);
+void CallEffect::prepareGlow(Warmup& warmup) {
+    warmup.picture(kGlow);
 }

@@ -18,12 +18,10 @@ struct CallEffect {
 
     /// Adds the effect's sprites, hidden, and returns the step that plays and then removes them.
     engine::ActionPtr addTo(engine::Node& scene, engine::Vec2 centre) const;
-    /// Makes its pictures ready, so that its first showing is smooth.
-    void prepare(engine::Warmup& warmup) const;
+    /// Makes ready the glow behind the words.
+    static void prepareGlow(engine::Warmup& warmup);
 };
 
 namespace call_effects {
 extern const CallEffect kPung, kChow, kKong, kWin, kDrawnHand;
-/// Every one of them.
-extern const CallEffect* const kAll[5];
 }  // namespace call_effects

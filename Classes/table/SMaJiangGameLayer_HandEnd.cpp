@@ -28,12 +28,14 @@ int sexOf(const MJNetTableInfo& table, int chair) {
 
 // ---- The result
 
-/// What comes first is needed first: a claim may come at the first discard.
+/// The call effects are left to paint their words as they come, one a frame, which costs less than the memory that
+/// they would take ahead; only the glow that most of them share, and which comes in the same frame, is made ready.
 void SMaJiangGameLayer::prepareHandEnd() {
-    for (const CallEffect* effect : call_effects::kAll) effect->prepare(handEndWarmup_);
-    MJNetChairInfo::prepareRevealedHands(handEndWarmup_);
-    ZhuaNiaoLayer::prepare(handEndWarmup_);
+    // The result's big frame first, while little else is held: decoding it takes several times what it keeps.
     SMajiangGameEndMsgDlg::prepare(handEndWarmup_);
+    ZhuaNiaoLayer::prepare(handEndWarmup_);
+    MJNetChairInfo::prepareRevealedHands(handEndWarmup_);
+    CallEffect::prepareGlow(handEndWarmup_);
     const auto* voices = BackGroundSoundUtils::GetInstance();
     for (const int sex : {0, 1}) {
         for (const int call : {BackGroundSoundUtils::kCallWin, BackGroundSoundUtils::kCallSelfDrawnWin}) {

@@ -112,7 +112,7 @@ void MJNetChairInfo::drawRevealedHand(Node* layer) {
 
 void MJNetChairInfo::prepareRevealedHands(engine::Warmup& warmup) {
     for (const int slot : {kRight, kLeft}) Tile::prepare(warmup, lyingView(slot), kRevealedSideScale);
-    for (const float scale : {kRevealedTopScale, kRevealedScale}) Tile::prepare(warmup, Tile::kStanding, scale);
+    Tile::prepare(warmup, Tile::kStanding, kRevealedTopScale);
 }
 
 void MJNetChairInfo::drawHiddenHand(Node* layer) {

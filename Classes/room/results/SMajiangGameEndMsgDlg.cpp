@@ -147,8 +147,8 @@ void SMajiangGameEndMsgDlg::addButtons() {
 }
 
 void SMajiangGameEndMsgDlg::prepare(Warmup& warmup) {
-    for (const char* picture : {kFrame, kWonTitle, kDrawnTitle, kBirdHit, kRecords[0], kRecords[1], kToHall[0],
-                                kToHall[1], kOnward[0], kOnward[1]}) {
+    // A pressed button paints its other picture in a frame of its own.
+    for (const char* picture : {kFrame, kWonTitle, kDrawnTitle, kBirdHit, kRecords[0], kToHall[0], kOnward[0]}) {
         warmup.picture(picture);
     }
     warmup.picture(kMark, kMarkScale);
