@@ -19,7 +19,9 @@ namespace {
 constexpr int kHands = 3;
 constexpr size_t kSeats = 4;
 constexpr double kMostOverhead = 1.3;
-constexpr double kLongestFrameMs = 16.7;
+constexpr double kSlowFrameMs = 16.7;  ///< For the 99th percentile.
+/// Two frames at 60 a second: a player sees the table stop.
+constexpr double kLongestFrameMs = 33.3;
 constexpr double kFrameSeconds = 1.0 / 60;
 /// Less than a second, since the countdown's next digit may be a picture that has not been shown yet.
 constexpr int kSteadyFrames = 30;
@@ -153,14 +155,18 @@ public:
     }
 
     bool report() const {
-        const double overhead = busiest_.frameMs / busiest_.bareMs, slow = percentile(frameMs_, 0.99);
+        const double overhead = busiest_.frameMs / busiest_.bareMs, slow = percentile(frameMs_, 0.99),
+                     longest = percentile(frameMs_, 1);
         std::printf("busiest table, %zu quads: a frame %.2f ms, bare SDL %.2f ms, %.2f times (limit %.1f)\n",
                     busiest_.quads, busiest_.frameMs, busiest_.bareMs, overhead, kMostOverhead);
         std::printf("%d steady frames of it: %ld file reads, %ld uploads (limit 0)\n", kSteadyFrames, busiest_.reads,
                     busiest_.uploads);
-        std::printf("%zu frames of %d hands: median %.2f ms, 99th percentile %.2f ms (limit %.1f), longest %.2f ms\n",
-                    frameMs_.size(), kHands, percentile(frameMs_, 0.5), slow, kLongestFrameMs, percentile(frameMs_, 1));
-        return overhead <= kMostOverhead && busiest_.reads == 0 && busiest_.uploads == 0 && slow <= kLongestFrameMs;
+        std::printf(
+            "%zu frames of %d hands: median %.2f ms, 99th percentile %.2f ms (limit %.1f), longest %.2f ms (limit "
+            "%.1f)\n",
+            frameMs_.size(), kHands, percentile(frameMs_, 0.5), slow, kSlowFrameMs, longest, kLongestFrameMs);
+        return overhead <= kMostOverhead && busiest_.reads == 0 && busiest_.uploads == 0 && slow <= kSlowFrameMs &&
+               longest <= kLongestFrameMs;
     }
 
 private:

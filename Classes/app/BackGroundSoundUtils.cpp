@@ -103,11 +103,16 @@ void BackGroundSoundUtils::SetEfftNeedPlay(bool on) {
 }
 
 void BackGroundSoundUtils::playChupaiSound(int sex, int kind, int rank) {
-    const std::string name = getNeedPlaySoundName(kind, rank);
-    const std::string path = std::string("music/majiang/") + (useChaoshan_ ? "chaoshan/" : "common/") +
-                             (sex == kMan ? "man/" : "woman/") + name;
+    const std::string path = callSoundPath(sex, kind, rank);
     log::debug(kLogTag, "lulu ...  sound file path %s.... ", path.c_str());
-    if (!name.empty()) PlayEffect(path);
+    PlayEffect(path);
+}
+
+std::string BackGroundSoundUtils::callSoundPath(int sex, int kind, int rank) const {
+    const std::string name = getNeedPlaySoundName(kind, rank);
+    if (name.empty()) return "";
+    return std::string("music/majiang/") + (useChaoshan_ ? "chaoshan/" : "common/") +
+           (sex == kMan ? "man/" : "woman/") + name;
 }
 
 std::string BackGroundSoundUtils::getNeedPlaySoundName(int kind, int rank) const {

@@ -48,6 +48,8 @@ public:
     bool getIsUseChaoshan() const { return useChaoshan_; }
     /// Speaks a discard (chupai) or a claim, as a man for sex 1. `rank` counts for the four suits only.
     void playChupaiSound(int sex, int kind, int rank);
+    /// The call's resource in the voice pack of the moment; "" when there is no such call.
+    std::string callSoundPath(int sex, int kind, int rank) const;
     /// The call's file in a voice folder; "" when there is no such call.
     std::string getNeedPlaySoundName(int kind, int rank) const;
     /// Preloads the deal (fapai) effects, of which there are none.

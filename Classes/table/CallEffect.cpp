@@ -1,5 +1,6 @@
 #include "table/CallEffect.h"
 
+#include "engine/scene/Warmup.h"
 #include "table/AnimationSteps.h"
 #include "table/TableLayering.h"
 
@@ -15,13 +16,18 @@ const CallEffect kDrawnHand{
     "youxichang/animate/liuju/liu_1.png", "youxichang/animate/liuju/liu_%d.png", 1, 3, 0.2, 0.4, false};
 }  // namespace call_effects
 
+namespace {
+constexpr const char* kSpark = "youxichang/animate/peng/ui_p_6.png";
+constexpr const char* kGlow = "youxichang/animate/peng/ui_p_1.png";
+}  // namespace
+
 ActionPtr CallEffect::addTo(Node& scene, Vec2 centre) const {
     const auto add = [&](const char* picture, Vec2 offset, int z) {
         return steps::addHiddenSprite(scene, picture, centre + offset, z);
     };
     Node* caption = add(firstPicture, {0, 80}, table_z::kCaption);
-    Node* spark = add("youxichang/animate/peng/ui_p_6.png", {30, 80}, table_z::kSpark);
-    Node* glow = glows ? add("youxichang/animate/peng/ui_p_1.png", {0, 30}, table_z::kGlow) : nullptr;
+    Node* spark = add(kSpark, {30, 80}, table_z::kSpark);
+    Node* glow = glows ? add(kGlow, {0, 30}, table_z::kGlow) : nullptr;
     return act::sequence({
         steps::show(glow),
         steps::show(caption),
@@ -32,4 +38,8 @@ ActionPtr CallEffect::addTo(Node& scene, Vec2 centre) const {
         steps::remove(caption),
         steps::remove(spark),
     });
+}
+
+void CallEffect::prepareGlow(Warmup& warmup) {
+    warmup.picture(kGlow);
 }

@@ -61,6 +61,7 @@ SMaJiangGameLayer::SMaJiangGameLayer(std::string host, int port, std::string roo
     RefreshGamplayCountTextInfo();
     listenToTouches();
     startVoice();
+    prepareHandEnd();
 }
 
 SMaJiangGameLayer::~SMaJiangGameLayer() {

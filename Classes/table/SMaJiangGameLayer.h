@@ -10,6 +10,7 @@
 #include "account/hall/IZJHUserInfoLogicManagerListner.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Warmup.h"
 #include "mahjong/model/MJNetTableInfo.h"
 #include "net/INetWorkEventSink.h"
 #include "room/RoomServiceRecords.h"
@@ -361,6 +362,9 @@ private:
         std::vector<int> birds;
         std::map<int, int> hits;
     };
+    /// Has the claims, the hand's end, the bird tiles and the result made ready while the hands are played, so that
+    /// none of them holds up a frame when it comes.
+    void prepareHandEnd();
     void On_GAME_End_Normal_Finish(const CMD_MJ_GAME_End_Normal_Finish& record);
     /// A drawn hand.
     void On_GAME_End_Liuhu_Exit(const CMD_MJ_GAME_End_Liuhu_Exit& record);
@@ -446,6 +450,7 @@ private:
     std::map<uint32_t, int> mapTuoguanStatus;               ///< The users on auto-play.
     std::map<int, std::unique_ptr<Tile>> mapFapaiTempPuke;  ///< The tiles being dealt, by hand position.
     std::unique_ptr<Tile> pLaiziPuke;                       ///< The wild tile in the corner.
+    engine::Warmup handEndWarmup_;
 
     // Children that live as long as the scene
 

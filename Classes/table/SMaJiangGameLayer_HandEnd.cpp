@@ -1,5 +1,6 @@
 // From the end of a hand to the next hand, the settlement or the hall.
 
+#include "app/BackGroundSoundUtils.h"
 #include "room/results/ZhuaNiaoLayer.h"
 #include "table/CallEffect.h"
 #include "table/SMaJiangGameLayer.h"
@@ -26,6 +27,22 @@ int sexOf(const MJNetTableInfo& table, int chair) {
 }  // namespace
 
 // ---- The result
+
+/// The call effects are left to paint their words as they come, one a frame, which costs less than the memory that
+/// they would take ahead; only the glow that most of them share, and which comes in the same frame, is made ready.
+void SMaJiangGameLayer::prepareHandEnd() {
+    // The result's big frame first, while little else is held: decoding it takes several times what it keeps.
+    SMajiangGameEndMsgDlg::prepare(handEndWarmup_);
+    ZhuaNiaoLayer::prepare(handEndWarmup_);
+    MJNetChairInfo::prepareRevealedHands(handEndWarmup_);
+    CallEffect::prepareGlow(handEndWarmup_);
+    const auto* voices = BackGroundSoundUtils::GetInstance();
+    for (const int sex : {0, 1}) {
+        for (const int call : {BackGroundSoundUtils::kCallWin, BackGroundSoundUtils::kCallSelfDrawnWin}) {
+            handEndWarmup_.sound(voices->callSoundPath(sex, call, -1));
+        }
+    }
+}
 
 void SMaJiangGameLayer::On_GAME_End_Normal_Finish(const CMD_MJ_GAME_End_Normal_Finish& record) {
     HandResult result;

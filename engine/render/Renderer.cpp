@@ -69,7 +69,8 @@ const Texture::Upload* Renderer::upload(Texture& texture, int width, int height)
         uploads.erase(oldest);
     }
 
-    const Surface pixels = texture.paint(width, height);
+    Surface pixels = texture.takePainted(width, height);
+    if (!pixels) pixels = texture.paint(width, height);
     SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer_.get(), pixels.get());
     if (!handle) return nullptr;
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
@@ -83,8 +84,8 @@ void Renderer::draw(Texture& texture, const Transform& toScreen, const Rect& are
     if (!SDL_HasIntersection(&bounds, &clips_.back())) return;
 
     // The size is rounded apart from the place, so that a moving node keeps one size.
-    const int width = std::lround(area.size.width * std::hypot(toScreen.a, toScreen.b) * density_);
-    const int height = std::lround(area.size.height * std::hypot(toScreen.c, toScreen.d) * density_);
+    const auto [width, height] =
+        pixelSize(area.size, {std::hypot(toScreen.a, toScreen.b), std::hypot(toScreen.c, toScreen.d)});
     if (width < 1 || height < 1) return;
     const auto* source = upload(texture, std::min(width, kLongestUploadSide), std::min(height, kLongestUploadSide));
     if (!source) return;
@@ -108,6 +109,11 @@ void Renderer::draw(Texture& texture, const Transform& toScreen, const Rect& are
     const bool mirrored = toScreen.a * toScreen.d < toScreen.b * toScreen.c;
     SDL_RenderCopyEx(renderer_.get(), source->handle, &part, &place, degrees, nullptr,
                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+SDL_Point Renderer::pixelSize(Size size, Vec2 scale) const {
+    return {static_cast<int>(std::lround(size.width * scale.x * density_)),
+            static_cast<int>(std::lround(size.height * scale.y * density_))};
 }
 
 void Renderer::fill(const Rect& areaOnScreen, Color color, float opacity) {

@@ -14,6 +14,8 @@ public:
     ~Renderer();
     static Renderer* current();
     int id() const { return id_; }
+    /// Pixels to the point, as of the last frame.
+    float density() const { return density_; }
 
     /// Fits the design area into the window as it is now, and clears it.
     void beginFrame(Size designSize);
@@ -26,6 +28,8 @@ public:
     void pushClip(const Rect& areaOnScreen);
     void popClip();
 
+    /// The size in pixels of a texture drawn over `size` points, scaled as given.
+    SDL_Point pixelSize(Size size, Vec2 scale) const;
     Vec2 toDesign(Vec2 pixel) const;
     SDL_Rect toPixels(const Rect& areaOnScreen) const;
     /// The design area as drawn so far.

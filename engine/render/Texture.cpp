@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/render/Renderer.h"
@@ -32,6 +33,25 @@ void Texture::dropUploads() {
         for (const Upload& upload : uploads_) SDL_DestroyTexture(upload.handle);
     }
     uploads_.clear();
+}
+
+bool Texture::hasPixels(int width, int height) const {
+    const auto sized = [=](int w, int h) { return w == width && h == height; };
+    return std::ranges::any_of(uploads_, [&](const Upload& upload) { return sized(upload.width, upload.height); }) ||
+           std::ranges::any_of(painted_, [&](const Surface& pixels) { return sized(pixels->w, pixels->h); });
+}
+
+void Texture::keepPainted(Surface pixels) {
+    if (pixels && !hasPixels(pixels->w, pixels->h)) painted_.push_back(std::move(pixels));
+}
+
+Surface Texture::takePainted(int width, int height) {
+    const auto found = std::ranges::find_if(
+        painted_, [=](const Surface& pixels) { return pixels->w == width && pixels->h == height; });
+    if (found == painted_.end()) return nullptr;
+    Surface pixels = std::move(*found);
+    painted_.erase(found);
+    return pixels;
 }
 
 std::shared_ptr<Texture> Texture::cached(const std::string& key,

@@ -34,16 +34,25 @@ public:
     static void purgeUnused();
 
     Size size() const { return size_; }
+    /// Any thread, while the texture lives.
     Surface paint(int width, int height) const { return painter_(width, height); }
+
+    /// Whether it is uploaded, or painted ahead, at this size in pixels.
+    bool hasPixels(int width, int height) const;
+    /// Keeps pixels painted ahead for the first frame that draws the texture at their size.
+    void keepPainted(Surface pixels);
 
 private:
     friend class Renderer;
 
     void dropUploads();
+    /// The pixels painted ahead at this size, which it then no longer keeps; null when there are none.
+    Surface takePainted(int width, int height);
 
     Size size_;
     Painter painter_;
     std::vector<Upload> uploads_;
+    std::vector<Surface> painted_;
     int rendererId_ = 0;
     float density_ = 0;
 };

@@ -40,14 +40,17 @@ NineSlice::NineSlice(const std::string& picture, Size size, float inset) : Sprit
     setSize(size);
 }
 
+std::shared_ptr<Texture> NineSlice::frameTexture(const std::string& picture, Size size, float inset) {
+    const std::shared_ptr<Texture> whole = pictures::resource(picture);
+    if (!whole) return nullptr;
+    const Size corner = inset > 0 ? Size{inset, inset} : Size{whole->size().width / 3, whole->size().height / 3};
+    return Texture::cached(format("frame %g %g %g ", size.width, size.height, inset) + picture,
+                           [&] { return pictures::stretched(whole, size, corner); });
+}
+
 void NineSlice::draw(Renderer& renderer, const Transform& toScreen, float opacity) {
     if (!texture()) return;
-    if (!stretched_ || stretched_->size() != size()) {
-        const Size whole = texture()->size();
-        const Size corner = inset_ > 0 ? Size{inset_, inset_} : Size{whole.width / 3, whole.height / 3};
-        stretched_ = Texture::cached(format("frame %g %g %g ", size().width, size().height, inset_) + picture(),
-                                     [&] { return pictures::stretched(texture(), size(), corner); });
-    }
+    if (!stretched_ || stretched_->size() != size()) stretched_ = frameTexture(picture(), size(), inset_);
     renderer.draw(*stretched_, toScreen, {{}, size()}, color(), opacity);
 }
 

@@ -39,6 +39,9 @@ public:
     NineSlice() = default;
     /// The corners are `inset` points square; by default a third of the picture each way.
     NineSlice(const std::string& picture, Size size, float inset = 0);
+    /// The texture that a frame of this picture, size and inset draws.
+    static std::shared_ptr<Texture> frameTexture(const std::string& picture, Size size, float inset = 0);
+    float inset() const { return inset_; }
 
 protected:
     void draw(Renderer& renderer, const Transform& toScreen, float opacity) override;

@@ -213,6 +213,8 @@ public:
 
     /// The hand. `faceUp` reveals another player's; a `drawnTile` above 0 goes to the end.
     void RegenerateInHandPukeLayer(engine::Node* layer, bool faceUp, int drawnTile);
+    /// Makes ready the pictures of the other players' hands as a hand's end reveals them.
+    static void prepareRevealedHands(engine::Warmup& warmup);
     /// The discards.
     void ReCreateAllOutsidePuke(engine::Node* layer);
     /// The melds, and the hand that stands beside them.

@@ -1,5 +1,6 @@
 // Draws a seat's tiles. A group is always rebuilt whole from its tile list.
 
+#include "engine/scene/Warmup.h"
 #include "mahjong/model/MJNetTableInfo.h"
 
 using engine::Node;
@@ -13,6 +14,9 @@ using Group = MJInsideOnShouPukeData;
 
 /// The fourth tile of a kong, which lies on top of the second.
 constexpr int kTopTile = 3;
+
+/// Revealed hands, by where they are seen from.
+constexpr float kRevealedSideScale = 0.9f, kRevealedTopScale = 0.45f, kRevealedScale = 0.4f;
 
 struct Look {
     int value;
@@ -99,11 +103,16 @@ void MJNetChairInfo::drawOwnHand(Node* layer) {
 
 void MJNetChairInfo::drawRevealedHand(Node* layer) {
     const int view = isSide(slot_) ? lyingView(slot_) : Tile::kStanding;
-    const float scale = isSide(slot_) ? 0.9f : slot_ == kTop ? 0.45f : 0.4f;
+    const float scale = isSide(slot_) ? kRevealedSideScale : slot_ == kTop ? kRevealedTopScale : kRevealedScale;
     for (int i = 0; i < std::ssize(hand_); ++i) {
         const int z = slot_ == kLeft ? 41 + i : 5 * slot_ + 41 - i;
         draw(handSprites_, layer, {hand_[i], view, handSlot(i), z, scale});
     }
+}
+
+void MJNetChairInfo::prepareRevealedHands(engine::Warmup& warmup) {
+    for (const int slot : {kRight, kLeft}) Tile::prepare(warmup, lyingView(slot), kRevealedSideScale);
+    Tile::prepare(warmup, Tile::kStanding, kRevealedTopScale);
 }
 
 void MJNetChairInfo::drawHiddenHand(Node* layer) {

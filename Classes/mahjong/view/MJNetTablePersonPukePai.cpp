@@ -1,6 +1,7 @@
 #include "mahjong/view/MJNetTablePersonPukePai.h"
 
 #include "engine/Engine.h"
+#include "engine/scene/Warmup.h"
 #include "mahjong/logic/Tiles.h"
 
 using namespace engine;
@@ -67,6 +68,11 @@ std::string MJNetTablePersonPukePai::GetPukePaiSpriteImg(int value, int view) {
     const int kind = tiles::kindOf(value);
     if (!tiles::isKind(kind) || view < kStanding || view > kFromLeft) return "youxichang/pai/ui_beimian.png";
     return format(kFacePictures[view - kStanding][tiles::suitOf(kind) - tiles::kCharacters], tiles::rankOf(kind));
+}
+
+void MJNetTablePersonPukePai::prepare(Warmup& warmup, int view, float scale) {
+    if (view == kStanding) warmup.picture(kBlankBody, scale);
+    for (const int kind : tiles::kKinds) warmup.picture(GetPukePaiSpriteImg(tiles::idOf(kind), view), scale);
 }
 
 MJNetTablePersonPukePai::~MJNetTablePersonPukePai() {

@@ -5,6 +5,10 @@
 
 #include "engine/scene/Node.h"
 
+namespace engine {
+class Warmup;
+}
+
 /// One drawn tile. Its parts hang under one holder node, which leaves the screen when the tile is destroyed.
 class MJNetTablePersonPukePai {
 public:
@@ -27,6 +31,8 @@ public:
     static std::unique_ptr<MJNetTablePersonPukePai> NewInstance(int value, engine::Node* parent, int view, int z);
     /// The face picture of a tile id in a view; the plain back when there is none.
     static std::string GetPukePaiSpriteImg(int value, int view);
+    /// Makes ready the pictures of every kind of tile in a view, drawn at this scale.
+    static void prepare(engine::Warmup& warmup, int view, float scale);
 
     explicit MJNetTablePersonPukePai(int value) : value_(value) {}
     MJNetTablePersonPukePai(const MJNetTablePersonPukePai&) = delete;

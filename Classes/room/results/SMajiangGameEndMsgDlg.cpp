@@ -2,6 +2,7 @@
 
 #include "app/VisibleRect.h"
 #include "engine/Engine.h"
+#include "engine/scene/Warmup.h"
 #include "mahjong/view/MJNetTablePersonPukePai.h"
 #include "room/DialogParts.h"
 
@@ -17,6 +18,26 @@ constexpr float kGroupGap = 10;
 constexpr float kBirdRowY = 155;
 constexpr float kButtonY = 50;
 constexpr Color kScoreColor{255, 215, 0};
+constexpr float kTileScale = 0.5;
+constexpr float kMarkScale = 0.5;
+
+constexpr const char* kFrame = "imges/sirenmajiang/endmsg/ui_js_floor_1.png";
+constexpr const char* kWonTitle = "imges/sirenmajiang/endmsg/ui_js_title_1.png";
+constexpr const char* kDrawnTitle = "imges/sirenmajiang/endmsg/ui_js_title_2.png";
+constexpr const char* kOwnBand = "imges/majinag/result/btn_zj_floor_2.png";
+constexpr const char* kOtherBand = "imges/majinag/result/btn_zj_floor_1.png";
+constexpr const char* kMark = "imges/majinag/result/ui_yxc_floor_1.png";
+constexpr const char* kBirdHit = "imges/majinag/result/btn_zj_floor_3.png";
+constexpr const char* kRecords[] = {"imges/majinag/result/btn_zj_chakan_1.png",
+                                    "imges/majinag/result/btn_zj_chakan_2.png"};
+constexpr const char* kToHall[] = {"imges/majinag/result/btn_zj_p_fanhui_1.png",
+                                   "imges/majinag/result/btn_zj_p_fanhui_2.png"};
+constexpr const char* kOnward[] = {"imges/majinag/result/btn_zj_jixu_1.png", "imges/majinag/result/btn_zj_jixu_2.png"};
+
+/// A band as wide as the dialog's rows, as high as its picture.
+Size bandSize(const char* picture) {
+    return {kBandWidth, make<Sprite>(picture)->size().height};
+}
 
 /// The own chair first, then the others round the table.
 std::vector<int> chairsInRowOrder(const HandResult& result) {
@@ -60,18 +81,14 @@ void SMajiangGameEndMsgDlg::InitData(const HandResult& result) {
 
 void SMajiangGameEndMsgDlg::addFrame() {
     addChild(make<ColorLayer>(Color{0, 0, 0, 128}));
-    Sprite* frame =
-        addChildAt(make<Sprite>("imges/sirenmajiang/endmsg/ui_js_floor_1.png"), VisibleRect::center() + Vec2{0, 12});
-    const char* title = m_EndType == HandResult::Ending::Won ? "imges/sirenmajiang/endmsg/ui_js_title_1.png"
-                                                             : "imges/sirenmajiang/endmsg/ui_js_title_2.png";
+    Sprite* frame = addChildAt(make<Sprite>(kFrame), VisibleRect::center() + Vec2{0, 12});
+    const char* title = m_EndType == HandResult::Ending::Won ? kWonTitle : kDrawnTitle;
     frame->addChildAt(make<Sprite>(title), {frame->size().width / 2, frame->size().height})->setAnchor({0.5, 0});
 }
 
 void SMajiangGameEndMsgDlg::addRow(const HandResult& result, int chair, Vec2 anchor) {
-    const char* picture = chair == result.ownChair ? "imges/majinag/result/btn_zj_floor_2.png"
-                                                   : "imges/majinag/result/btn_zj_floor_1.png";
-    const Size band{kBandWidth, make<Sprite>(picture)->size().height};
-    addChildAt(make<NineSlice>(picture, band), {VisibleRect::center().x, anchor.y}, 5);
+    const char* band = chair == result.ownChair ? kOwnBand : kOtherBand;
+    addChildAt(make<NineSlice>(band, bandSize(band)), {VisibleRect::center().x, anchor.y}, 5);
 
     addPlayer(result, chair, anchor);
     if (const auto summary = result.summaries.find(chair); summary != result.summaries.end()) {
@@ -90,7 +107,7 @@ void SMajiangGameEndMsgDlg::addPlayer(const HandResult& result, int chair, Vec2 
     nickname->setBox({90, 30});
     nickname->setAlignment(Align::Center, VerticalAlign::Center);
     if (chair == result.markedChair) {
-        player->addChildAt(make<Sprite>("imges/majinag/result/ui_yxc_floor_1.png"), {30, 35}, 13)->setScale(0.5);
+        player->addChildAt(make<Sprite>(kMark), {30, 35}, 13)->setScale(kMarkScale);
     }
 }
 
@@ -111,8 +128,7 @@ void SMajiangGameEndMsgDlg::addBirds(const HandResult& result) {
     float x = 255;
     for (const int bird : result.birds) {
         addTile(bird, {x, kBirdRowY});
-        addChildAt(make<Sprite>("imges/majinag/result/btn_zj_floor_3.png"), {x, 140}, 21)
-            ->setVisible(result.birdHits.contains(bird));
+        addChildAt(make<Sprite>(kBirdHit), {x, 140}, 21)->setVisible(result.birdHits.contains(bird));
         x += 80;
     }
 }
@@ -120,23 +136,29 @@ void SMajiangGameEndMsgDlg::addBirds(const HandResult& result) {
 MJNetTablePersonPukePai& SMajiangGameEndMsgDlg::addTile(int tile, Vec2 position) {
     auto& added = *m_PukePaiList.emplace_back(
         MJNetTablePersonPukePai::NewInstance(tile, this, MJNetTablePersonPukePai::kStanding, 20));
-    added.setScale(0.5);
+    added.setScale(kTileScale);
     added.SetPosition(position);
     return added;
 }
 
 void SMajiangGameEndMsgDlg::addButtons() {
     Node* menu = addChild(make<Node>(), 8);
-    menu->addChildAt(imageButton("imges/majinag/result/btn_zj_chakan_1.png", "imges/majinag/result/btn_zj_chakan_2.png",
-                                 [this] { OnMenuCheakZhanji(); }),
+    menu->addChildAt(imageButton(kRecords[0], kRecords[1], [this] { OnMenuCheakZhanji(); }),
                      {m_IsRoomFinished ? 640 : 455, kButtonY});
-    Button* onward = m_IsRoomFinished
-                         ? imageButton("imges/majinag/result/btn_zj_p_fanhui_1.png",
-                                       "imges/majinag/result/btn_zj_p_fanhui_2.png", [this] { OnMenuExitToMainhall(); })
-                         : imageButton("imges/majinag/result/btn_zj_jixu_1.png",
-                                       "imges/majinag/result/btn_zj_jixu_2.png", [this] { OnMenuNewGame(); });
+    Button* onward = m_IsRoomFinished ? imageButton(kToHall[0], kToHall[1], [this] { OnMenuExitToMainhall(); })
+                                      : imageButton(kOnward[0], kOnward[1], [this] { OnMenuNewGame(); });
     // After the last hand the way to the hall leads through the settlement.
     menu->addChildAt(onward, {825, kButtonY})->setVisible(!m_IsRoomFinished);
+}
+
+void SMajiangGameEndMsgDlg::prepare(Warmup& warmup) {
+    // A pressed button paints its other picture in a frame of its own.
+    for (const char* picture : {kFrame, kWonTitle, kDrawnTitle, kBirdHit, kRecords[0], kToHall[0], kOnward[0]}) {
+        warmup.picture(picture);
+    }
+    warmup.picture(kMark, kMarkScale);
+    for (const char* band : {kOwnBand, kOtherBand}) warmup.frame(band, bandSize(band));
+    MJNetTablePersonPukePai::prepare(warmup, MJNetTablePersonPukePai::kStanding, kTileScale);
 }
 
 Sprite* SMajiangGameEndMsgDlg::GetChairFaceImgSprite(int chair) const {

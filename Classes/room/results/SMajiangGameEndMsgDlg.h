@@ -9,7 +9,8 @@
 class MJNetTablePersonPukePai;
 namespace engine {
 class Sprite;
-}
+class Warmup;
+}  // namespace engine
 
 /// Hears the hand result dialog.
 class MJ_Game_End_Msg_Dlg_Event_Lisnter {
@@ -61,6 +62,8 @@ public:
                   std::vector<int> winners, std::map<int, All_Shou_Valuex_List_Data> tiles,
                   std::map<int, std::string> nicknames, std::map<int, int> scores, bool roomFinished,
                   std::map<int, int> winningTiles, std::map<int, USerGameEndAll_Hupai_Gang_Tip_Info> summaries);
+    /// Makes ready the pictures that any result shows, so that showing one is quick.
+    static void prepare(engine::Warmup& warmup);
 
     void onKeyReleased(engine::Key key) override;
 

@@ -2,6 +2,8 @@
 
 #include "app/BackGroundSoundUtils.h"
 #include "engine/Engine.h"
+#include "engine/scene/Warmup.h"
+#include "mahjong/logic/Tiles.h"
 #include "mahjong/view/MJNetTablePersonPukePai.h"
 #include "room/DialogParts.h"
 
@@ -12,6 +14,18 @@ namespace {
 constexpr int kLayoutTag = 10086;
 constexpr float kTileY = 130;
 constexpr Color kMissTint{80, 80, 80};
+constexpr const char* kLayout = "zhuama.csb";
+constexpr const char* kMarker = "imges/majinag/zhuaNiao/ui_zhuaniao_2.png";
+constexpr const char* kHitSound = "music/majiang/common/audio_ready.mp3";
+
+Sprite* birdTile(int bird) {
+    return make<Sprite>(MJNetTablePersonPukePai::GetPukePaiSpriteImg(bird, MJNetTablePersonPukePai::kStanding));
+}
+
+/// The marker covers the tile.
+float markerScale(const Node& tile, const Node& marker) {
+    return marker.size().width > 0 ? tile.size().width / marker.size().width : 1;
+}
 
 }  // namespace
 
@@ -24,7 +38,7 @@ ZhuaNiaoLayer::ZhuaNiaoLayer() {
 }
 
 void ZhuaNiaoLayer::initLayer() {
-    Node* layout = addDimmedLayout("zhuama.csb", 100);
+    Node* layout = addDimmedLayout(kLayout, 100);
     layout->setTag(kLayoutTag);
     tileRow_ = layout->require("ui_tk_floor_2_1");
     resultPlate_ = layout->require("Image_3");
@@ -37,8 +51,7 @@ void ZhuaNiaoLayer::getZNResult(const std::vector<int>& birds, const std::map<in
     for (const int bird : birds) {
         const bool hit = valueOrEmpty(hits, bird) == 1;
         hitCount += hit;
-        auto* tile =
-            make<Sprite>(MJNetTablePersonPukePai::GetPukePaiSpriteImg(bird, MJNetTablePersonPukePai::kStanding));
+        Sprite* tile = birdTile(bird);
         tileRow_->addChildAt(tile, {tileRow_->size().width / 2 + placeFromMiddle++ * tile->size().width, kTileY}, 1);
         tile->setScale(2.5);
         tile->setVisible(false);
@@ -54,8 +67,7 @@ void ZhuaNiaoLayer::getZNResult(const std::vector<int>& birds, const std::map<in
 ActionPtr ZhuaNiaoLayer::turnUp(Node* tile, bool hit) {
     Actions steps{act::show(), act::scaleTo(0.15, 0.85f), act::scaleTo(0.1, 1)};
     if (hit) {
-        steps.push_back(
-            act::call([] { BackGroundSoundUtils::GetInstance()->PlayEffect("music/majiang/common/audio_ready.mp3"); }));
+        steps.push_back(act::call([] { BackGroundSoundUtils::GetInstance()->PlayEffect(kHitSound); }));
     }
     steps.push_back(act::delay(0.1));
     if (hit) {
@@ -66,9 +78,16 @@ ActionPtr ZhuaNiaoLayer::turnUp(Node* tile, bool hit) {
     return act::sequence(std::move(steps));
 }
 
+void ZhuaNiaoLayer::prepare(Warmup& warmup) {
+    warmup.picturesOf(*loadLayout(kLayout));
+    // Every tile's face has the same size.
+    warmup.picture(kMarker, markerScale(*birdTile(tiles::idOf(tiles::kKinds[0])), *make<Sprite>(kMarker)));
+    warmup.sound(kHitSound);
+}
+
 void ZhuaNiaoLayer::selectBird(const Node& tile) {
-    Sprite* marker = tileRow_->addChildAt(make<Sprite>("imges/majinag/zhuaNiao/ui_zhuaniao_2.png"), tile.position(), 2);
-    if (marker->size().width > 0) marker->setScale(tile.size().width / marker->size().width);
+    Sprite* marker = tileRow_->addChildAt(make<Sprite>(kMarker), tile.position(), 2);
+    marker->setScale(markerScale(tile, *marker));
 }
 
 void ZhuaNiaoLayer::showZNResult(int hitCount) {

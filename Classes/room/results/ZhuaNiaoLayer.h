@@ -5,6 +5,10 @@
 #include "engine/actions/Actions.h"
 #include "widgets/ZFModelLayer.h"
 
+namespace engine {
+class Warmup;
+}
+
 /// "Catching birds": turns up a won hand's bird tiles one by one, counts the hits and goes.
 class ZhuaNiaoLayer : public ZFModelLayer {
 public:
@@ -13,6 +17,8 @@ public:
 
     /// Starts the reveal. `hits` gives 1 for a tile that hit.
     void getZNResult(const std::vector<int>& birds, const std::map<int, int>& hits);
+    /// Makes ready the pictures and the sound of any reveal, so that it starts smoothly.
+    static void prepare(engine::Warmup& warmup);
 
 private:
     void initLayer();
