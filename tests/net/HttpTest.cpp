@@ -21,6 +21,9 @@ namespace {
 class HttpTest : public GameTest, public DownloadFilEventLisnter {
 protected:
     HttpTest() {
+        // One worker: the library's pool of workers races inside itself, out of the sanitizer's sight, and the
+        // client's requests stay in flight together all the same while the second waits its turn.
+        web.new_task_queue = [] { return new httplib::ThreadPool(1); };
         web.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
             const std::lock_guard guard(lock);
             if (request.path == "/moved") return response.set_redirect(body);

@@ -22,6 +22,9 @@ namespace {
 class SocketServiceTest : public Test, public ITCPEventSink {
 protected:
     SocketServiceTest() { service.SetTCPSocketEventSink(this); }
+    // The receive thread calls back into the fixture, so it must be seen out before the fixture's destruction
+    // begins: a peer that closes as the test ends would otherwise have the thread call a half-destroyed sink.
+    void TearDown() override { service.CloseSocket(); }
 
     std::unique_ptr<SocketHandle> accept() {
         std::unique_ptr<SocketHandle> peer;
