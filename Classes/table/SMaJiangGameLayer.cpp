@@ -29,6 +29,8 @@ namespace {
 
 constexpr Color kFeltPrint{1, 67, 44};
 constexpr int kTipFontSize = 40;
+/// Long enough for the scene before to be gone with its pictures, and shorter than any deal.
+constexpr float kHandEndWarmupDelay = 2;
 
 }  // namespace
 
@@ -61,7 +63,8 @@ SMaJiangGameLayer::SMaJiangGameLayer(std::string host, int port, std::string roo
     RefreshGamplayCountTextInfo();
     listenToTouches();
     startVoice();
-    prepareHandEnd();
+    // Later, so that the pictures painted ahead never stand in memory beside the previous scene's.
+    scheduleOnce("prepare the hand's end", kHandEndWarmupDelay, [this] { prepareHandEnd(); });
 }
 
 SMaJiangGameLayer::~SMaJiangGameLayer() {

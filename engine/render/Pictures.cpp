@@ -44,7 +44,7 @@ std::shared_ptr<Texture> resource(const std::string& name) {
         }
         const Size size{pixels->width / kResourcePixelsPerPoint, pixels->height / kResourcePixelsPerPoint};
         return std::make_shared<Texture>(size, [path](int width, int height) {
-            Surface source = adoptSurface(IMG_Load(path.c_str()));
+            Surface source(IMG_Load(path.c_str()));
             return source ? resampled(std::move(source), width, height) : blankSurface(width, height);
         });
     });

@@ -17,6 +17,14 @@ std::span<Pixel> pixelsOf(SDL_Surface& surface) {
     return {static_cast<Pixel*>(surface.pixels), static_cast<size_t>(surface.w) * surface.h};
 }
 
+/// As SDL does for its own order of the colours, for any order with alpha last.
+void premultiply(SDL_Surface& surface) {
+    for (Pixel& p : pixelsOf(surface)) {
+        if (p.a == 255) continue;
+        for (uint8_t* channel : {&p.r, &p.g, &p.b}) *channel = *channel * p.a / 255;
+    }
+}
+
 void unpremultiply(SDL_Surface& surface) {
     for (Pixel& p : pixelsOf(surface)) {
         if (p.a == 0 || p.a == 255) continue;
@@ -46,25 +54,31 @@ Surface resampled(SDL_Surface& source, int width, int height, const SDL_Rect* pa
 }
 
 Surface resampled(Surface source, int width, int height) {
-    Surface result = std::move(source);
+    // A decoder's own order of the colours is kept until the picture is small, since converting a big one first
+    // would hold two copies of it at once.
+    const bool alphaLast = source && SDL_ISPIXELFORMAT_ALPHA(source->format->format) &&
+                           source->format->BytesPerPixel == 4 && source->format->Amask == 0xff000000u &&
+                           source->pitch == source->w * 4;
+    Surface result = alphaLast ? std::move(source) : adoptSurface(source.release());
+    if (!result) return nullptr;
+    const Uint32 format = result->format->format;
     width = std::max(width, 1);
     height = std::max(height, 1);
-    if (result->w == width && result->h == height) return result;
-
-    // Filtering straight alpha would pull the colour of unseen pixels into the edges.
-    const bool opaque = isOpaque(*result);
-    if (!opaque) {
-        SDL_PremultiplyAlpha(result->w, result->h, kFormat, result->pixels, result->pitch, kFormat, result->pixels,
-                             result->pitch);
+    if (result->w != width || result->h != height) {
+        // Filtering straight alpha would pull the colour of unseen pixels into the edges.
+        const bool opaque = isOpaque(*result);
+        if (!opaque) premultiply(*result);
+        // The filter reads two pixels each way, so a bigger reduction goes by halves.
+        while (result->w != width || result->h != height) {
+            Surface next(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, (result->w + 1) / 2),
+                                                        std::max(height, (result->h + 1) / 2), 32, format));
+            if (!next) throw std::bad_alloc();
+            SDL_SoftStretchLinear(result.get(), nullptr, next.get(), nullptr);
+            result = std::move(next);
+        }
+        if (!opaque) unpremultiply(*result);
     }
-    // The filter reads two pixels each way, so a bigger reduction goes by halves.
-    while (result->w != width || result->h != height) {
-        Surface next = blankSurface(std::max(width, (result->w + 1) / 2), std::max(height, (result->h + 1) / 2));
-        SDL_SoftStretchLinear(result.get(), nullptr, next.get(), nullptr);
-        result = std::move(next);
-    }
-    if (!opaque) unpremultiply(*result);
-    return result;
+    return adoptSurface(result.release());
 }
 
 void paste(SDL_Surface& source, SDL_Surface& target, int x, int y) {

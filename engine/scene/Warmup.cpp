@@ -1,5 +1,7 @@
 #include "engine/scene/Warmup.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -80,6 +82,12 @@ private:
             lock.lock();
             busyWith_ = nullptr;
             changed_.notify_all();
+            if (jobs_.empty()) {
+                // Decoding needs several times what it keeps, and this thread's heap would hold on to the rest.
+                lock.unlock();
+                malloc_trim(0);
+                lock.lock();
+            }
         }
     }
 
