@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -40,13 +41,20 @@ void Renderer::beginFrame(Size designSize) {
     viewport_.x = (width - viewport_.w) / 2;
     viewport_.y = (height - viewport_.h) / 2;
 
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
+    letterboxed_ = viewport_.w != width || viewport_.h != height;
+    clearPending_ = true;
     clips_ = {viewport_};
     SDL_RenderSetClipRect(renderer_.get(), &viewport_);
 }
 
+void Renderer::settleClear(bool coversWindow) {
+    if (!std::exchange(clearPending_, false) || coversWindow) return;
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+}
+
 void Renderer::present() {
+    settleClear(false);
     SDL_RenderPresent(renderer_.get());
 }
 
@@ -100,11 +108,16 @@ void Renderer::draw(Texture& texture, const Transform& toScreen, const Rect& are
     const SDL_Rect part{0, 0, static_cast<int>(source->width * fraction), source->height};
     SDL_Rect place{bounds.x, bounds.y, static_cast<int>(width * fraction), height};
     if (upright) {
+        // A first picture that hides the whole window makes clearing it a waste, and clearing is a large part of a
+        // frame drawn without a graphics card.
+        settleClear(covers && !letterboxed_ && clips_.size() == 1 && place.x <= 0 && place.y <= 0 &&
+                    place.x + place.w >= viewport_.w && place.y + place.h >= viewport_.h);
         SDL_RenderCopy(renderer_.get(), source->handle, &part, &place);
         return;
     }
     place.x += (bounds.w - width) / 2;
     place.y += (bounds.h - height) / 2;
+    settleClear(false);
     const double degrees = -std::atan2(toScreen.b, toScreen.a) * 180 / std::numbers::pi;
     const bool mirrored = toScreen.a * toScreen.d < toScreen.b * toScreen.c;
     SDL_RenderCopyEx(renderer_.get(), source->handle, &part, &place, degrees, nullptr,
@@ -120,6 +133,7 @@ void Renderer::fill(const Rect& areaOnScreen, Color color, float opacity) {
     const SDL_Rect place = toPixels(areaOnScreen);
     const auto alpha = static_cast<uint8_t>(std::lround(opacity * color.a));
     if (alpha == 0 || SDL_RectEmpty(&place) || SDL_RectEmpty(&clips_.back())) return;
+    settleClear(false);
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, alpha);
     SDL_RenderFillRect(renderer_.get(), &place);
@@ -153,6 +167,7 @@ SDL_Rect Renderer::toPixels(const Rect& areaOnScreen) const {
 }
 
 Surface Renderer::readPixels() {
+    settleClear(false);
     Surface pixels = blankSurface(viewport_.w, viewport_.h);
     SDL_RenderReadPixels(renderer_.get(), &viewport_, pixels->format->format, pixels->pixels, pixels->pitch);
     return pixels;

@@ -37,6 +37,8 @@ public:
 
 private:
     const Texture::Upload* upload(Texture& texture, int width, int height);
+    /// Clears the window before the frame's first drawing, unless that drawing hides all of it.
+    void settleClear(bool coversWindow);
 
     std::unique_ptr<SDL_Renderer, SdlDeleter> renderer_;
     int id_;
@@ -44,6 +46,8 @@ private:
     float density_ = 1;  ///< Pixels to the point.
     SDL_Rect viewport_{};
     std::vector<SDL_Rect> clips_;
+    bool letterboxed_ = false;
+    bool clearPending_ = false;
 };
 
 }  // namespace engine

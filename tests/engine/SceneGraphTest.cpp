@@ -169,4 +169,17 @@ TEST_F(SceneGraphTest, DrawingFollowsOrderAnchorScaleClippingAndOpacity) {
     EXPECT_NEAR(pixel({610, 10}).g, 128, 2);
 }
 
+TEST_F(SceneGraphTest, AFrameStartsBlackWhereverItsPicturesLeaveTheWindowOpen) {
+    Layer* root = show(make<Layer>());
+    // An opaque picture over the whole window, then only a small square: nothing of the first may stay.
+    Sprite* backdrop = root->addChildAt(make<Sprite>("imges/majinag/mainHall/bg.jpg"), {640, 360});
+    draw();
+    EXPECT_NE(pixel({5, 5}), kBlack);
+    backdrop->removeFromParent();
+    root->addChildAt(make<ColorLayer>(kWhite, Size{10, 10}), {640, 360});
+    draw();
+    EXPECT_EQ(pixel({5, 5}), kBlack);
+    EXPECT_EQ(pixel({645, 365}), kWhite);
+}
+
 }  // namespace
