@@ -36,6 +36,22 @@ public:
         return places;
     }
 
+    /// Draws the screen and measures, over a few rows through the middle of a line of text, how far apart its
+    /// outermost light strokes lie, looking that far to either side.
+    float drawnWidth(Vec2 middle, float reach) {
+        draw();
+        float left = reach, right = -reach;
+        for (const float dy : {-3.f, 0.f, 3.f}) {
+            for (float dx = -reach; dx <= reach; ++dx) {
+                const Color color = pixel(middle + Vec2{dx, dy});
+                if (std::min({color.r, color.g, color.b}) < 200) continue;
+                left = std::min(left, dx);
+                right = std::max(right, dx);
+            }
+        }
+        return std::max(right - left, 0.f);
+    }
+
     std::vector<Vec2> emptySeats() const {
         std::vector<Vec2> places;
         for (const Node* marker : all<CMJNetEmptyChairLayer>()) places.push_back(marker->position());
@@ -48,7 +64,11 @@ TEST_F(RestartVote, SeatsFollowTheVoteAndTheTableOpensAgain) {
     EXPECT_THAT(roomService.received(kRestart), ElementsAre(Payload::words({kUserId, 0, 0})));
     sendStatuses({0, 1, 0, 0});
     EXPECT_THAT(seats(), ElementsAre(kLeft, kBottom, kRight, kTop));
-    EXPECT_TRUE(showsText("ID:100779"));
+    screenshot("room_restart_vote_all");
+    const auto labels = all<Label>();
+    const auto name = std::ranges::find(labels, "ID:100779", &Label::text);
+    ASSERT_NE(name, labels.end());
+    EXPECT_GT(drawnWidth(kTop - Vec2{0, 73}, 60), (*name)->widthOf("ID:100779") - 8) << "the name wrapped and was cut";
     EXPECT_EQ(shownPicture("youxichang/ready_tip.png")->parent()->position(), kBottom);
 
     for (int repeat = 0; repeat < 2; ++repeat) {
@@ -65,19 +85,24 @@ TEST_F(RestartVote, SeatsFollowTheVoteAndTheTableOpensAgain) {
     EXPECT_TRUE(showsText("房间号:246810"));
 }
 
-TEST_F(RestartVote, SmallerRoomsHaveNoSeatsBeyondTheirPlayers) {
-    open(1, 3);
-    sendStatuses({0, 1, 0, 0});
-    EXPECT_THAT(seats(), ElementsAre(kLeft, kBottom, kRight));
-
-    open(1, 2);
-    sendStatuses({101, 1, 1, 1});
-    EXPECT_THAT(seats(), ElementsAre(kBottom));
-    EXPECT_THAT(emptySeats(), ElementsAre(kTop));
-
-    open(-1, 0);
-    sendStatuses({1, 1, 1, 1});
-    EXPECT_THAT(seats(), IsEmpty());
+TEST_F(RestartVote, EveryChairIsReadAndSeatedRoundTheRoomWhateverItsSize) {
+    const struct {
+        int ownChair, players;
+        std::vector<int64_t> statuses;
+        std::vector<Vec2> seats, emptySeats;
+    } cases[] = {
+        {0, 3, {0, 1, 0, 0}, {kBottom, kRight, kLeft, kBottom}, {}},
+        {1, 3, {0, 1, 101, 101}, {kLeft, kBottom}, {kRight}},
+        {1, 2, {101, 1, 101, 0}, {kBottom, kBottom}, {kTop}},
+        {-1, 4, {0, 101, 101, 101}, {kRight}, {kTop, kLeft}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << "own chair " << test.ownChair << " of " << test.players);
+        open(test.ownChair, test.players);
+        sendStatuses(test.statuses);
+        EXPECT_THAT(seats(), testing::ElementsAreArray(test.seats));
+        EXPECT_THAT(emptySeats(), testing::ElementsAreArray(test.emptySeats));
+    }
 }
 
 TEST_F(RestartVote, AnUnansweredRequestIsRepeatedOnceTheSpinnerHasGone) {

@@ -10,7 +10,8 @@ namespace {
 
 constexpr int kSeatZ = 40;
 constexpr float kFaceSide = 87;
-constexpr Size kTextBox{90, 28};
+// Wider than the plate's 90: in 90 the digits of "ID:" and a six-digit id wrap below the box and are cut off.
+constexpr Size kTextBox{104, 28};
 constexpr Color kScoreColor{255, 255, 0};
 
 Label* seatText(const std::string& text, Color color = kWhite) {
@@ -22,14 +23,18 @@ Label* seatText(const std::string& text, Color color = kWhite) {
 
 }  // namespace
 
-MJRestartGame_ChairInfo::MJRestartGame_ChairInfo(int userId, Node& parent, int displayIndex,
+MJRestartGame_ChairInfo::MJRestartGame_ChairInfo(int chair, int, int userId, Node& parent, int displayIndex,
                                                  const std::string& nickname)
-    : userId_(userId), displayIndex_(displayIndex), container_(parent.addChild(make<Node>(), kSeatZ)) {
+    : chair_(chair),
+      userId_(userId),
+      container_(parent.addChild(make<Node>(), kSeatZ)),
+      nickname_(nickname),
+      displayIndex_(displayIndex) {
     container_->addChild(make<Sprite>("youxichang/ui_ysc_floor_1.png"), 10);
     container_->addChildAt(UserIconSprite::create(CreateUserFaceImgSprite(), "youxichang/ui_ysc_floor_head_1.png", ""),
                            {0, 13}, 9);
     container_->addChildAt(seatText(format("%d", 0), kScoreColor), {0, -45}, 6);
-    container_->addChildAt(seatText(nickname.empty() ? format("ID:%d", userId) : nickname), {0, -75}, 6);
+    container_->addChildAt(seatText(nickname_.empty() ? format("ID:%d", userId_) : nickname_), {0, -75}, 6);
     readyTip_ = container_->addChildAt(make<Sprite>("youxichang/ready_tip.png"), GetReadyTipPos(), 8);
     SetReadyTipShow(false);
 }

@@ -131,8 +131,7 @@ void MajiangReStartGameWaitLayer::ChangeShowFailedRestartGameLayer() {
 
 void MajiangReStartGameWaitLayer::Show_Mj_New_Ju_Restart_Game_Success_All_Status(const VoteStatus& vote) {
     removeChildByTag(ZJHCommonLoadingDlg::kTag);
-    // Chairs past the room's size are passed over: they would be seated on the places of chairs that there are.
-    for (int chair = 0; chair < players_; ++chair) {
+    for (int chair = 0; chair < std::ssize(vote.status); ++chair) {
         if (vote.status[chair] == VoteStatus::kLeft) {
             seats_.erase(chair);
             continue;
@@ -146,7 +145,8 @@ void MajiangReStartGameWaitLayer::Show_Mj_New_Ju_Restart_Game_Success_All_Status
 void MajiangReStartGameWaitLayer::addSeat(int chair) {
     int displayIndex = 0;
     const Vec2 position = GetChairIdDisplayPos(chair, displayIndex);
-    seats_.try_emplace(chair, valueOrEmpty(userIds_, chair), *this, displayIndex, valueOrEmpty(nicknames_, chair));
+    seats_.try_emplace(chair, chair, 0, valueOrEmpty(userIds_, chair), *this, displayIndex,
+                       valueOrEmpty(nicknames_, chair));
     seats_.at(chair).SetPosition(position);
 }
 
@@ -175,7 +175,13 @@ Vec2 MajiangReStartGameWaitLayer::GetTableIndexPos(int displayIndex) const {
 }
 
 Vec2 MajiangReStartGameWaitLayer::GetChairIdDisplayPos(int chair, int& displayIndex) const {
-    displayIndex = displayIndexOfPlace((chair - ownChair_ + players_) % players_ + 1);
+    const int fromOwn = wrappedOnce(chair - ownChair_);
+    switch (players_) {
+        case 4: displayIndex = fromOwn >= 0 && fromOwn <= 2 ? fromOwn + 1 : 4; break;
+        case 3: displayIndex = fromOwn == 0 ? 1 : fromOwn == 1 ? 2 : fromOwn == 2 ? 4 : 0; break;
+        case 2: displayIndex = fromOwn == 0 ? 1 : 3; break;
+        default: displayIndex = 0;
+    }
     return GetTableIndexPos(displayIndex);
 }
 
@@ -184,7 +190,13 @@ Vec2 MajiangReStartGameWaitLayer::GetChairIDEmptySpritePos(int place) const {
 }
 
 int MajiangReStartGameWaitLayer::GetMJEmptyChairIndexDisplayChairID(int place) const {
-    return place == 1 ? ownChair_ : (ownChair_ + place - 1) % players_;
+    return place == 1 ? ownChair_ : wrappedOnce(ownChair_ + place - 1);
+}
+
+int MajiangReStartGameWaitLayer::wrappedOnce(int chair) const {
+    if (chair < 0) chair += players_;
+    if (chair >= players_) chair -= players_;
+    return chair;
 }
 
 // ---- The clock

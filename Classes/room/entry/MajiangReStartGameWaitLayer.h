@@ -55,6 +55,8 @@ private:
     engine::Vec2 GetChairIDEmptySpritePos(int place) const;
     /// The chair at a place.
     int GetMJEmptyChairIndexDisplayChairID(int place) const;
+    /// Brings a chair counted past either end of the room back by one round.
+    int wrappedOnce(int chair) const;
 
     /// Redraws the clock and blinks its colon.
     void FD_ShakeingBleeing();
