@@ -27,12 +27,17 @@ public:
 
 TEST_F(Rules, KnownLinesShowAtOnceInRowsOfThree) {
     open()->SetMJGuizeList_AndPost(true,
-                                   {"潮汕麻将", "8局", "4人", "可点炮", "抓6马", "抢杠全包三家的马分", "超时托管"},
+                                   {"潮汕麻将", "8局", "4人", "可点炮", "抢杠全包三家的马分", "抓6马", "超时托管"},
                                    {"碰碰胡2倍", "七对2倍", "清一色2倍", "豪华七对4倍", "十三幺10倍"});
     tap(Vec2(640, 60));
     screenshot("room_rules");
     EXPECT_EQ(placeOf("4人"), Vec2(770, 446));
     EXPECT_EQ(placeOf("超时托管"), Vec2(410, 374));
+    const auto labels = all<Label>();
+    const auto longLine = std::ranges::find(labels, "抢杠全包三家的马分", &Label::text);
+    ASSERT_NE(longLine, labels.end());
+    EXPECT_EQ(placeOf("抢杠全包三家的马分"), Vec2(590, 410));
+    EXPECT_LT((*longLine)->boundsOnScreen().right(), placeOf("抓6马").x) << "a long line ran into the next one";
     EXPECT_EQ(placeOf("十三幺10倍"), Vec2(590, 264));
     EXPECT_TRUE(shown("Text_3"));
     EXPECT_EQ(roomService.count(kQuery), 0u);
