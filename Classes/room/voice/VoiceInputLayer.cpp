@@ -65,7 +65,6 @@ VoiceInputLayer::~VoiceInputLayer() {
 }
 
 void VoiceInputLayer::onExit() {
-    TouchCancelled();
     if (pTopKeybackListner) pTopKeybackListner->OnTopKeybackLayerExit();
 }
 
@@ -126,7 +125,7 @@ void VoiceInputLayer::On_Event_Record_End() {
 
 void VoiceInputLayer::On_Event_Record_Cancel() {
     stopRecorder();
-    // Resumed, or a cancelled recording, or leaving the table while recording, would leave the music off for good.
+    // Resumed, or after a recording that is not sent the music would stay off until a message is played.
     BackGroundSoundUtils::GetInstance()->ResumeBkGroundMusic();
 }
 
