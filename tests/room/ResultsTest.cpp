@@ -30,6 +30,18 @@ struct Reports final : MJ_Game_End_Msg_Dlg_Event_Lisnter, MJ_JieSuan_Layer_Event
     std::vector<std::string> heard;
 } reports;
 
+/// The closed room's list, noting the taps on its rows that reach it as the rows' delegate and as their tap listener.
+class HeardClosedRoom final : public MJTimeOffLayer {
+public:
+    using MJTimeOffLayer::MJTimeOffLayer;
+
+    int delegateTaps = 0, listenerTaps = 0;
+
+private:
+    void cellTouched(TableCell&) override { ++delegateTaps; }
+    void MyTableCellTouched(TableView&, TableCell&, Vec2) override { ++listenerTaps; }
+};
+
 class Results : public DialogTest {
 public:
     HandResult wonHand() const {
@@ -69,8 +81,9 @@ public:
         return open(settlement);
     }
 
-    MJTimeOffLayer* openClosedRoom(int kind, const std::map<int, MJTimeOffLayer::Result>& results) {
-        auto* list = MJTimeOffLayer::create(&reports, kind);
+    template <class List = MJTimeOffLayer>
+    List* openClosedRoom(int kind, const std::map<int, MJTimeOffLayer::Result>& results) {
+        auto* list = make<List>(&reports, kind);
         list->copyReadedGameUseridNicknameMapToSelf(
             {{100231, "潮州小妹"}, {100232, nicknames.at(2)}, {100233, "阿明"}});
         list->copyZJHEndGameMap(results);
@@ -230,7 +243,7 @@ TEST_F(Results, ARunningRoomsSettlementIsSharedAndContinued) {
 }
 
 TEST_F(Results, AClosedRoomListsItsPlayersInKeyOrder) {
-    openClosedRoom(
+    auto* list = openClosedRoom<HeardClosedRoom>(
         MJTimeOffLayer::kVotedOut,
         {{7, {100230, 1000, 1000}}, {3, {100231, 1000, 850}}, {5, {100232, 1000, 1126}}, {9, {100233, 1000, 1024}}});
     screenshot("room_closed_4");
@@ -242,6 +255,8 @@ TEST_F(Results, AClosedRoomListsItsPlayersInKeyOrder) {
     tap(shown<TableView>()->cellAt(0));
     EXPECT_THAT(reports.take(), IsEmpty());
     EXPECT_TRUE(shown<MJTimeOffLayer>());
+    EXPECT_EQ(list->delegateTaps, 1) << "the list is the rows' delegate";
+    EXPECT_EQ(list->listenerTaps, 1) << "the list hears the taps on its rows";
     tapPicture("imges/majinag/joinRoom/ui_jiaru_exit_1.png");
     EXPECT_THAT(reports.take(), ElementsAre("hall"));
     EXPECT_FALSE(shown<MJTimeOffLayer>());
