@@ -106,6 +106,7 @@ std::string CursorTextFieldBase::fittingEnd() const {
 void CursorTextFieldBase::showEnd() {
     // Measured on the label, because one that wraps its lines in a box has room for all of a long text.
     show(input_);
+    // Fitted afresh from the end: stepping the start back one character on a delete lets mixed widths run out.
     if (size().width > inputWidth_) show(fittingEnd());
     cursor_->setPosition(cursorPlace());
 }

@@ -16,10 +16,19 @@ public:
     void InitBkGroundLayer(int z);
     void SetBkGroundLayerVisible(bool visible);
 
+    /// The area that takes the touches, from the field's lower-left corner. A type of its own, so that a call
+    /// through this class can never be meant for the label's size, which `Node::setSize` sets.
+    struct TouchArea {
+        explicit TouchArea(engine::Size size) : size(size) {}
+        engine::Size size;
+    };
+
     // Nothing calls these at present.
 
     /// Changes the touch area, not the label's size.
-    void setSize(engine::Size size) { touchSize_ = size; }
+    void setSize(TouchArea area) { touchSize_ = area.size; }
+    /// Hidden: the label sizes itself from its text, and a plain size here would read as the touch area.
+    void setSize(engine::Size) = delete;
     /// Shows a timed tip over the field.
     void ShowTipTextDlgAuto2(const std::string& text, engine::Vec2 position, float seconds, float fontSize);
     void DelFunc(engine::Node* node);

@@ -22,7 +22,8 @@ MyTableView* MyTableView::create(TableDataSource* source, Size viewSize) {
     return make<MyTableView>(source, viewSize);
 }
 
-MyTableView::MyTableView(TableDataSource* source, Size viewSize) : TableView(source, viewSize) {
+MyTableView::MyTableView(TableDataSource* source, Size viewSize, Node* container)
+    : TableView(source, viewSize, container) {
     setTouchListener({
         .swallows = true,
         .began = [this](const Touch& touch) { return MyTouchBegan(touch); },
@@ -59,6 +60,7 @@ void MyTableView::MyTouchEnded(const Touch& touch) {
     // A reload while the finger was down has replaced the cell.
     if (!cell || !cell->isShown() || !isTap(touch) || !covers(touch.location)) return;
     if (delegate()) delegate()->cellTouched(*cell);
+    // In the cell's own coordinates, with no row's height added: the listeners test it against their pictures' boxes.
     if (tapListener_) tapListener_->MyTableCellTouched(*this, *cell, cell->fromScreen(touch.location));
 }
 

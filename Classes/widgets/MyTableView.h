@@ -20,9 +20,9 @@ protected:
 class MyTableView : public engine::TableView {
 public:
     static MyTableView* create(engine::TableDataSource* source, engine::Size viewSize);
-    /// With a node of the caller's behind the rows, inside the view's window. Nothing calls it at present.
+    /// With a node of the caller's as the container that holds the rows and scrolls. Nothing calls it at present.
     static MyTableView* create(engine::TableDataSource* source, engine::Size viewSize, engine::Node* container);
-    MyTableView(engine::TableDataSource* source, engine::Size viewSize);
+    MyTableView(engine::TableDataSource* source, engine::Size viewSize, engine::Node* container = nullptr);
 
     /// Sets the tap listener, which is told after the delegate.
     void SetIMYTableViewEvent(IMYTableViewEvent* listener) { tapListener_ = listener; }

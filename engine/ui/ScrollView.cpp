@@ -15,9 +15,9 @@ constexpr Color kThumbColor{150, 110, 50, 170};
 
 }  // namespace
 
-ScrollView::ScrollView(Size viewSize) : window_{{}, viewSize} {
+ScrollView::ScrollView(Size viewSize, Node* content) : window_{{}, viewSize} {
     setSize(viewSize);
-    content_ = addChild(make<Node>());
+    content_ = addChild(content ? content : make<Node>());
     thumb_ = addChild(make<ColorLayer>(kThumbColor), 1);
     setContentHeight(viewSize.height);
     setTouchListener({

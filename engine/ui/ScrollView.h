@@ -8,7 +8,8 @@ namespace engine {
 /// hangs from its top.
 class ScrollView : public Node {
 public:
-    explicit ScrollView(Size viewSize = {});
+    /// `content` is a node of the caller's to scroll in place of a plain one; its anchor must be (0, 0).
+    explicit ScrollView(Size viewSize = {}, Node* content = nullptr);
 
     /// What scrolls: add children here.
     Node* content() const { return content_; }

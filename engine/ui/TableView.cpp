@@ -6,7 +6,7 @@
 namespace engine {
 
 void TableView::reloadData() {
-    content()->removeAllChildren();
+    for (const auto& [index, cell] : cells_) cell->removeFromParent();
     cells_.clear();
     count_ = source_->cellCount();
     setContentHeight(count_ * source_->cellSize().height);

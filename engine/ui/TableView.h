@@ -43,11 +43,12 @@ protected:
 /// A scrolling list, row 0 at the top. Only the rows in view exist.
 class TableView : public ScrollView {
 public:
-    /// The source is not asked before `reloadData`.
-    TableView(TableDataSource* source, Size viewSize) : ScrollView(viewSize), source_(source) {}
+    /// The source is not asked before `reloadData`. The rows go into `container` when one is given.
+    TableView(TableDataSource* source, Size viewSize, Node* container = nullptr)
+        : ScrollView(viewSize, container), source_(source) {}
 
     void setDelegate(TableDelegate* delegate) { delegate_ = delegate; }
-    /// Builds the rows afresh and scrolls to the top.
+    /// Builds the rows afresh and scrolls to the top. What else the container holds stays.
     void reloadData();
 
     /// Null for a row that is out of view.

@@ -69,15 +69,32 @@ TEST_F(MyTableViewTest, OnlyAShortStillTouchOnARowIsATap) {
     }
 }
 
-TEST_F(MyTableViewTest, AGivenContainerLiesBehindTheRowsThroughReloads) {
-    auto* backing = make<ColorLayer>(Color{20, 60, 40}, Size{600, 400});
-    MyTableView* other = scene()->addChildAt(MyTableView::create(this, {600, 400}, backing), {340, 160});
-    rows = 1;
-    other->reloadData();
+TEST_F(MyTableViewTest, AGivenContainerHoldsTheRowsAndScrollsWithThem) {
+    constexpr Color kBacking{20, 60, 40};
+    auto* container = make<ColorLayer>(kBacking);
+    auto* footer = container->addChild(make<ColorLayer>(Color{200, 160, 60}, Size{600, 3}), 100);
     table->removeFromParent();
+    MyTableView* view = scene()->addChildAt(MyTableView::create(this, {600, 400}, container), {340, 160});
+    view->SetIMYTableViewEvent(this);
+    rows = 6;
+    view->reloadData();
+    view->reloadData();
+    ASSERT_TRUE(view->cellAt(0));
+    EXPECT_EQ(view->cellAt(0)->parent(), container);
+    EXPECT_EQ(footer->parent(), container) << "a reload takes only the rows";
+    EXPECT_EQ(container->size(), (Size{600, 480}));
     draw();
-    EXPECT_EQ(pixel({640, 200}), (Color{20, 60, 40}));
-    EXPECT_NE(pixel({640, 520}), (Color{20, 60, 40})) << "the row is in front";
+    EXPECT_EQ(pixel({342, 520}), kBacking) << "the container is behind the rows, beside each row's picture";
+    EXPECT_NE(pixel({640, 520}), kBacking) << "the row is in front";
+    EXPECT_LT(footer->boundsOnScreen().origin.y, 160) << "below the view's window until the rows scroll";
+
+    drag({640, 200}, {640, 400});
+    frame(3);
+    screenshot("table_view_container");
+    EXPECT_EQ(container->position().y, 0) << "scrolled to its end";
+    EXPECT_EQ(footer->boundsOnScreen().origin.y, 160);
+    tap(Vec2{350, 550});
+    EXPECT_EQ(tapped, "1 at 10,70");
 }
 
 }  // namespace

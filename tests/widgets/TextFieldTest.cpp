@@ -37,6 +37,13 @@ protected:
     ZFModelLayer* dialog = show(make<ZFModelLayer>());
 };
 
+template <class T>
+concept TakesAPlainSize = requires(T& node, Size size) {
+    node.setSize(size);
+};
+// Through a Node* a size is the label's; through the chat's field it would read as the touch area, so it won't build.
+static_assert(TakesAPlainSize<Node> && !TakesAPlainSize<HCursorTextField>);
+
 TEST_F(TextFieldTest, LongTextScrollsButIsKeptWhole) {
     HCursorTextField* field = openChatField();
     field->setInputWidth(410);
@@ -78,9 +85,23 @@ TEST_F(TextFieldTest, ReopeningShowsTheEndThatFitsAndTheCursorFollowsTheField) {
                 })));
 
     field->closeIME();
-    field->setSize({10, 10});
+    field->setSize(HCursorTextField::TouchArea{{10, 10}});
     tap(Vec2{x + 200, y});
     EXPECT_FALSE(field->isAttached()) << "the touch area has shrunk";
+}
+
+TEST_F(TextFieldTest, TheShownEndStaysInsideTheFieldWhileMixedTextIsDeleted) {
+    dialog->addChildAt(make<ColorLayer>(kWhite, Size{420, 70}), {440, 325}, 10);
+    HCursorTextField* field = openChatField();
+    const std::string typed = "中文中文中文中文中文中文" + std::string(30, '1');
+    type(typed);
+    const std::string& input = field->getInputText();
+    while (!input.empty()) {
+        ASSERT_TRUE(input.ends_with(field->text())) << field->text();
+        EXPECT_LE(field->size().width, 400) << "runs out of the field with " << input.size() << " bytes left";
+        if (input.size() == 40) screenshot("text_field_mixed_deleted");
+        press(Key::Backspace);
+    }
 }
 
 TEST_F(TextFieldTest, BackspaceEditsWholeCharactersAndClosesTheDialogOnlyWithoutTheFocus) {
