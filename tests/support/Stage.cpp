@@ -1,6 +1,7 @@
 #include "tests/support/Stage.h"
 
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -160,6 +161,10 @@ Color Stage::pixel(Vec2 point) const {
     const Surface pixels = window->renderer().readPixels();
     const SDL_Rect place = window->renderer().toPixels({point, {1, 1}});
     Color color;
+    if (!pixels || place.x < 0 || place.y < 0 || place.x >= pixels->w || place.y >= pixels->h) {
+        ADD_FAILURE() << "no drawn pixel at (" << point.x << ", " << point.y << ")";
+        return color;
+    }
     SDL_GetRGB(static_cast<const Uint32*>(pixels->pixels)[place.y * pixels->w + place.x], pixels->format, &color.r,
                &color.g, &color.b);
     return color;
