@@ -162,6 +162,7 @@ void SMaJiangGameLayer::showClosedRoom(ByteView payload, const std::string& tip,
     std::map<int, MJ_Game_Table_GameEnd_Zhanji_Detail_Info> results;
     for (const auto& result : record->items) results.emplace(results.size(), result);
 
+    // At a time-out too: a vote left open, which never closes itself, would stand over the list and its only way out.
     closeVote();
     markRoomClosed();
     showCentreTip(tip, 1.5);
