@@ -52,7 +52,8 @@ void SMaJiangGameLayer::On_GAME_End_Normal_Finish(const CMD_MJ_GAME_End_Normal_F
         const bool won = seat->getUserID() != 0 && std::ranges::count(record.winnerUserIds, seat->getUserID()) > 0;
         if (won) result.winningTiles[seat->GetChairID()] = record.winningTile;
         reveal(*seat, record.outcome);
-        seat->ReCreateAllInsidePuke(this);  // The last meld may still be in its animation.
+        // The end cuts short the animation of a meld made just before it, whose last step would have drawn it.
+        seat->ReCreateAllInsidePuke(this);
         seat->RegenerateInHandPukeLayer(this, true, won ? record.winningTile : 0);
     }
 
@@ -125,14 +126,14 @@ void SMaJiangGameLayer::FD_Show_ZhuaNiao_Animate(const FD_ZhuaNiao_Show_Data& da
 void SMaJiangGameLayer::FD_Show_End_Msg_Dlg(Node* dialog) {
     dialog->setVisible(true);
     ChangeCenterFangWeiShow();
-    if (!isHandInPlay()) pTextShengdePaishu->setVisible(false);
+    pTextShengdePaishu->setVisible(false);
 }
 
-// ---- What follows it. The next hand may have been dealt while a dialog was still open, and must not be disturbed.
+// ---- What follows it. A result may still be open in the next hand, which the server dealt while the link was down.
 
 void SMaJiangGameLayer::OnMJ__Game_End_Msg_Dlg_Exit() {
     ChangeCenterFangWeiShow();
-    if (isHandInPlay()) return;
+    if (isHandInPlay()) return;  // Else the hand dealt meanwhile would lose its dealer flag, count and pointer.
     pTextShengdePaishu->setVisible(false);
     pZhuangjiaFlag->setVisible(false);
     Hide_Dapai_chupai_Tip_Show();
@@ -144,14 +145,14 @@ void SMaJiangGameLayer::OnMJ__Game_End_Msg_Dlg_New_Game() {
 }
 
 void SMaJiangGameLayer::readyForNextHand() {
-    if (!pNetTable || isHandInPlay()) return;
+    if (!pNetTable || isHandInPlay()) return;  // Else it would wipe the hand dealt meanwhile and offer a ready.
     pNetTable->ClearAllData_On_Game_Not_Start();
     compass_.hide();
     ShowCurrentOpMenu(MenuMode::Ready);
     OnMenuItemReady();
 }
 
-/// By everybody who has sat at the table, not by the seats: a player may have left since the last hand.
+/// By everybody who has sat at the table, not by the seats, or a player who left after the last hand would be missing.
 void SMaJiangGameLayer::OnMJ__Game_End_Msg_Dlg_CheckZJ(bool roomFinished) {
     if (!pNetTable) return;
     std::map<int, SRMJJieSuanLayer::Totals> totals;

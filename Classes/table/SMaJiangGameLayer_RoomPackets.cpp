@@ -38,7 +38,7 @@ void SMaJiangGameLayer::onEnterTable(const MJ_GameTable_EnterTableInfo& record) 
     registry->SetSelfEnterRoomTableChairInfo(record.roomIndex, record.tableId, record.ownChair);
     OnUserEnterTableInfoStart(table);
     pNetTable->RefreshNetChairUserLayers();
-    // The vote may have ended while the link was down. One that still runs is announced again.
+    // A vote that ended while the link was down would leave its dialog up for good; one that runs is announced again.
     closeVote();
 }
 
@@ -72,6 +72,7 @@ void SMaJiangGameLayer::onUserStatus(const CMD_MJ_GameTable_User_Status& record)
 }
 
 void SMaJiangGameLayer::onRoomOptions(const CMD_Jiumo_MJ_Room_Create_Basic_Paras_Info_Response& record) {
+    // Into the table being built: another table would otherwise lose the room's rules with the old one.
     workingTable()->OnCreate_Table_Init_Paras_Response(record);
 }
 
@@ -95,7 +96,7 @@ void SMaJiangGameLayer::OnGameTableAllEnterBasicInfoReaded() {
     }
     // Nobody reports a player who left while the link was down; kept, the seat would stay on the table for good.
     pNetTable->dropAbsentPlayers();
-    // The echo of a discard that was lost with the link will never come.
+    // At every return, not only at another table: a discard whose echo was lost with the link would bar all others.
     allowDiscard();
     // A hand that ended while the link was down would leave its auto-play button and menus standing.
     if (!isHandInPlay()) clearHandAids();
@@ -132,6 +133,7 @@ void SMaJiangGameLayer::onServiceError() {
 }
 
 void SMaJiangGameLayer::onHandCount(const CMD_Jiumo_Gameplay_Count& record) {
+    // Into the table being built, as the rules are.
     workingTable()->SetReadedDevuvChangGamePlayCount(record.totalHands, record.playedHands);
     RefreshGamplayCountTextInfo();
 }
@@ -160,6 +162,7 @@ void SMaJiangGameLayer::showClosedRoom(ByteView payload, const std::string& tip,
     std::map<int, MJ_Game_Table_GameEnd_Zhanji_Detail_Info> results;
     for (const auto& result : record->items) results.emplace(results.size(), result);
 
+    // At a time-out too: a vote left open, which never closes itself, would stand over the list and its only way out.
     closeVote();
     markRoomClosed();
     showCentreTip(tip, 1.5);

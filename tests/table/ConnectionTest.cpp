@@ -4,6 +4,7 @@
 
 #include "account/DevuvMJManager.h"
 #include "net/CNetWorkOpUtils.h"
+#include "room/dialogs/ShenqingJiesan_Room_Self_Layer.h"
 #include "room/overlays/DuanxianChongLianLayer.h"
 #include "table/NetBtnPostDataStruct.h"
 #include "tests/support/TableTest.h"
@@ -137,6 +138,32 @@ TEST_F(TableLink, AHandThatEndedMeanwhileLeavesNothingBehind) {
     }
     EXPECT_FALSE(showsText("剩余底牌:83"));
     EXPECT_TRUE(picture("btn_ysc_zhunbei_1.png"));
+}
+
+TEST_F(TableLink, AVoteThatEndedWhileTheLinkWasDownLeavesTheTableFree) {
+    const auto vote = [](int topAnswer) { return Payload::words({userAt(kRight), 100, 0, 0, 1, topAnswer, 120, 0}); };
+    openAndDeal();
+    receive({77, 1204}, vote(0));
+    ASSERT_TRUE(shown<ShenqingJiesan_Room_Self_Layer>());
+    roomService.cut();
+    step(1.6);
+    // It was refused meanwhile, and the return says nothing of it.
+    receiveReentry(handWith(191));
+    receive({4, 120});
+    EXPECT_FALSE(shown<ShenqingJiesan_Room_Self_Layer>());
+    roomService.forgetPackets();
+    discard(19);
+    EXPECT_EQ(roomService.count({101, 411}), 1u);
+
+    receive({77, 1204}, vote(0));
+    roomService.cut();
+    step(1.6);
+    // One that still runs is announced again by the return.
+    receiveReentry(handWith(191));
+    receive({77, 1204}, vote(1));
+    receive({4, 120});
+    EXPECT_EQ(all<ShenqingJiesan_Room_Self_Layer>().size(), 1u);
+    EXPECT_TRUE(showsText("[老陈]已同意解散"));
 }
 
 TEST_F(TableLink, ASceneBuiltIntoARunningHandAsksForTheTableOnce) {

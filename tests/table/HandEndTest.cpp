@@ -63,6 +63,7 @@ TEST_F(TableHandEnd, AWinIsCalledThenTheBirdsAreTurnedThenTheResultShows) {
     EXPECT_FALSE(result());
     step(0.2);
     ASSERT_TRUE(result());
+    EXPECT_FALSE(shown("shengdepaishu"));
     screenshot("table_result");
     EXPECT_THAT(texts(result()), IsSupersetOf({"+6", "-3", "老陈", "自摸 暗杠:1 "}));
 }
@@ -150,6 +151,26 @@ TEST_F(TableHandEnd, AResultClosedLateLeavesTheNextHandAlone) {
     tapResultButton("jixu");
     EXPECT_EQ(roomService.count({101, 1}), 0u);
     EXPECT_TRUE(shown("center_fangwei") && picture("animate/startgame/zhuangjia_flag.png"));
+    EXPECT_FALSE(picture("btn_ysc_zhunbei_1.png"));
+}
+
+TEST_F(TableHandEnd, AResultLeftOpenAcrossALostLinkLeavesTheHandDealtMeanwhileAlone) {
+    playToTheResult();
+    roomService.cut();
+    step(1.6);
+    // The others were ready, and the server dealt the next hand without the player, who returns to his turn in it.
+    Words hand = kReadyHand;
+    hand.push_back(191);
+    ++handsPlayed;
+    receiveReentry(hand);
+    receive({4, 120});
+    ASSERT_TRUE(result());
+    tapResultButton("jixu");
+    screenshot("table_result_closed_in_the_next_hand");
+    EXPECT_EQ(roomService.count({101, 1}), 0u);
+    EXPECT_EQ(shownHand().size(), 14u);
+    EXPECT_TRUE(shown("center_fangwei") && shown("shengdepaishu"));
+    EXPECT_TRUE(picture("animate/startgame/zhuangjia_flag.png"));
     EXPECT_FALSE(picture("btn_ysc_zhunbei_1.png"));
 }
 

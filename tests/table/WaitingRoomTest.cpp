@@ -201,6 +201,14 @@ TEST_F(WaitingRoom, AClosedRoomListsTheResultsAndKeepsItsSeats) {
     EXPECT_TRUE(hasLeft());
 }
 
+TEST_F(WaitingRoom, ARoomThatTimesOutDuringAVoteCanStillBeLeft) {
+    openTable();
+    receive({77, 1204}, vote(100));
+    receive({55, 498}, closedRoom());
+    tap(shownPicture("imges/majinag/joinRoom/ui_jiaru_exit_1.png"));
+    EXPECT_TRUE(hasLeft());
+}
+
 TEST_F(WaitingRoom, TheWaitForASlowPlayerShowsItsLastMinute) {
     openTable();
     receive({55, 511}, Payload::words({0, 62, 0}));
