@@ -53,7 +53,8 @@ bool CTCPConnectionInfo::CloseSocket() {
 }
 
 void CTCPConnectionInfo::StartService() {
-    // When the thread cannot be started, the next lookup of this connection tries again.
+    // When the thread cannot be started, the next lookup of this connection tries again: a running mark without a
+    // thread would leave every request of the connection waiting for ever.
     if (!running_.exchange(true) && !XThread().create(ThreadPoolWork, this)) running_ = false;
 }
 

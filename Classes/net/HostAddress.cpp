@@ -4,17 +4,19 @@
 #include <netdb.h>
 
 std::string GetHostIpAddress(const std::string& host) {
+    // Not gethostbyname: the request threads of several connections resolve at once, and its one shared answer
+    // would hand a connection another's address, or one half overwritten.
     addrinfo wanted{};
     wanted.ai_family = AF_INET;
     wanted.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
     if (getaddrinfo(host.c_str(), nullptr, &wanted, &found) != 0) return "";
-    const uint32_t address = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr.s_addr;
+    char text[32] = "";
+    inet_ntop(found->ai_family, &reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr, text, sizeof text);
     freeaddrinfo(found);
-    return GetIPAddresByLong(address);
+    return text;
 }
 
 std::string GetIPAddresByLong(uint32_t address) {
-    char text[INET_ADDRSTRLEN];
-    return inet_ntop(AF_INET, &address, text, sizeof text);
+    return inet_ntoa(in_addr{address});  // Its buffer is the calling thread's own.
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <optional>
 #include <string>
 
 /// Owns a socket's descriptor.
@@ -36,23 +37,12 @@ public:
 
     /// Blocks, for at most the socket's send time-out when it has one.
     bool connectTo(const std::string& dottedAddress, int port) const {
+        // Taken before the call: the wait after a signal gets only what is left of the time-out, not another one.
+        const auto deadline = sendDeadline();
         // A signal stops a connect on a socket with a time-out and is not restarted, but the connect goes on.
-        return callWith(connect, dottedAddress, port) || (errno == EINTR && finishConnect());
+        return callWith(connect, dottedAddress, port) || (errno == EINTR && finishConnect(deadline));
     }
-    /// Waits for a connect in progress to end. True when it connected.
-    bool finishConnect() const {
-        using namespace std::chrono;
-        const auto timeout = getOption(SOL_SOCKET, SO_SNDTIMEO, timeval{});
-        const auto allowed = seconds(timeout.tv_sec) + microseconds(timeout.tv_usec);
-        const auto deadline = steady_clock::now() + allowed;
-        pollfd wanted{descriptor_, POLLOUT, 0};
-        int ready = 0;
-        do {
-            const auto left = ceil<milliseconds>(deadline - steady_clock::now());
-            ready = poll(&wanted, 1, allowed == allowed.zero() ? -1 : std::max<int>(0, left.count()));
-        } while (ready < 0 && errno == EINTR);
-        return ready == 1 && getOption(SOL_SOCKET, SO_ERROR, -1) == 0;
-    }
+
     /// Takes the port even while closed connections linger on it.
     bool bindTo(const std::string& dottedAddress, int port) const {
         return setOption(SOL_SOCKET, SO_REUSEADDR, 1) && callWith(bind, dottedAddress, port);
@@ -67,6 +57,28 @@ public:
     }
 
 private:
+    using Deadline = std::optional<std::chrono::steady_clock::time_point>;
+
+    /// When the send time-out of a call begun now runs out; none when the socket has no time-out.
+    Deadline sendDeadline() const {
+        using namespace std::chrono;
+        const auto timeout = getOption(SOL_SOCKET, SO_SNDTIMEO, timeval{});
+        const auto allowed = seconds(timeout.tv_sec) + microseconds(timeout.tv_usec);
+        if (allowed == allowed.zero()) return std::nullopt;
+        return steady_clock::now() + allowed;
+    }
+    /// Waits for a connect in progress to end, until the deadline. True when it connected.
+    bool finishConnect(Deadline deadline) const {
+        using namespace std::chrono;
+        pollfd wanted{descriptor_, POLLOUT, 0};
+        int ready = 0;
+        do {
+            const milliseconds left = deadline ? ceil<milliseconds>(*deadline - steady_clock::now()) : milliseconds(-1);
+            ready = poll(&wanted, 1, static_cast<int>(deadline ? std::max<int64_t>(0, left.count()) : -1));
+        } while (ready < 0 && errno == EINTR);
+        return ready == 1 && getOption(SOL_SOCKET, SO_ERROR, -1) == 0;
+    }
+
     bool callWith(int (*call)(int, const sockaddr*, socklen_t), const std::string& dottedAddress, int port) const {
         sockaddr_in address{};
         address.sin_family = AF_INET;

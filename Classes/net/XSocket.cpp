@@ -142,6 +142,8 @@ void XSocket::OnThreadExit() {
 }
 
 void XSocket::WaitForThreadExit() {
+    // Waits, or the thread could hand the sink packets of a closed connection after its shut, and a reconnect could
+    // reset the buffer that the thread is still cutting packets from.
     if (threadEnded_.valid()) threadEnded_.get();
 }
 

@@ -4,6 +4,8 @@
 
 namespace {
 
+/// Any call that fails gives 0, as a thread that did not start: each caller goes on without it, where an assertion
+/// would end the game.
 pthread_t startDetached(LINUXthreadFun function, void* argument, int policy) {
     pthread_attr_t attributes;
     if (pthread_attr_init(&attributes) != 0) return 0;

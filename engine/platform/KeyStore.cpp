@@ -32,8 +32,20 @@ std::optional<Key> loadOrMake(const std::string& path) {
     return std::nullopt;
 }
 
-/// Read once, for as long as the writable folder stays. Tried again while it cannot be kept.
-std::optional<Key> storedKey() {
+/// Whether the file still holds the key, after writing it again when it did not.
+bool stillKept(const std::string& path, const Key& key) {
+    const std::string bytes(key.begin(), key.end());
+    if (files::read(path) == bytes || files::write(path, bytes)) return true;
+    log::error("cannot keep the key in %s again: nothing is sealed", path.c_str());
+    return false;
+}
+
+enum class Use { Open, Seal };
+
+/// Read once, for as long as the writable folder stays, and tried again while it cannot be kept. A file that went
+/// during the run is written again before the key is used, and nothing is sealed while it cannot be, since the next
+/// launch would not open what the key sealed.
+std::optional<Key> storedKey(Use use) {
     if (sodium_init() < 0) std::abort();  // No source of randomness: nothing can be protected.
     static std::string keptIn;
     static std::optional<Key> kept;
@@ -41,26 +53,32 @@ std::optional<Key> storedKey() {
     if (!kept || keptIn != path) {
         kept = loadOrMake(path);
         keptIn = path;
+    } else if (!stillKept(path, *kept) && use == Use::Seal) {
+        return std::nullopt;
     }
     return kept;
 }
 
-std::optional<Key> keyFor(Purpose purpose) {
-    const std::optional<Key> stored = storedKey();
-    if (!stored) return std::nullopt;
+Key derive(const Key& stored, Purpose purpose) {
     Key key;
-    crypto_kdf_derive_from_key(key.data(), key.size(), static_cast<uint64_t>(purpose), "keystore", stored->data());
+    crypto_kdf_derive_from_key(key.data(), key.size(), static_cast<uint64_t>(purpose), "keystore", stored.data());
     return key;
+}
+
+std::optional<Key> keyFor(Purpose purpose, Use use) {
+    const std::optional<Key> stored = storedKey(use);
+    if (!stored) return std::nullopt;
+    return derive(*stored, purpose);
 }
 
 struct FieldKeys {
     Key tag, cipher;
 };
 
-std::optional<FieldKeys> fieldKeys() {
-    const auto tag = keyFor(Purpose::FieldTag), cipher = keyFor(Purpose::FieldCipher);
-    if (!tag || !cipher) return std::nullopt;
-    return FieldKeys{*tag, *cipher};
+std::optional<FieldKeys> fieldKeys(Use use) {
+    const std::optional<Key> stored = storedKey(use);
+    if (!stored) return std::nullopt;
+    return FieldKeys{derive(*stored, Purpose::FieldTag), derive(*stored, Purpose::FieldCipher)};
 }
 
 // A field has no room for a nonce beside its tag, so the tag of the plain text serves as both (a synthetic IV).
@@ -79,7 +97,7 @@ void applyFieldCipher(std::span<uint8_t> bytes, std::span<const uint8_t> tag, co
 }  // namespace
 
 std::optional<std::string> seal(std::string_view secret) {
-    const std::optional<Key> key = keyFor(Purpose::Box);
+    const std::optional<Key> key = keyFor(Purpose::Box, Use::Seal);
     if (!key) return std::nullopt;
     const std::vector<uint8_t> plain(secret.begin(), secret.end());
     std::vector<uint8_t> box(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size());
@@ -95,7 +113,7 @@ std::optional<std::string> open(std::string_view sealed) {
     constexpr size_t kOverhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
     std::vector<uint8_t> box(sealed.size() / 2);
     if (box.size() < kOverhead) return std::nullopt;
-    const std::optional<Key> key = keyFor(Purpose::Box);
+    const std::optional<Key> key = keyFor(Purpose::Box, Use::Open);
     if (!key || sodium_hex2bin(box.data(), box.size(), sealed.data(), sealed.size(), nullptr, nullptr, nullptr) != 0) {
         return std::nullopt;
     }
@@ -110,7 +128,7 @@ std::optional<std::string> open(std::string_view sealed) {
 
 bool sealField(std::string_view text, std::span<uint8_t> field) {
     std::ranges::fill(field, 0);
-    const std::optional<FieldKeys> keys = fieldKeys();
+    const std::optional<FieldKeys> keys = fieldKeys(Use::Seal);
     if (text.size() + kFieldOverhead > field.size() || !keys) return false;
     const std::span body = field.subspan(kFieldOverhead);
     std::ranges::copy(text, body.begin());
@@ -121,7 +139,7 @@ bool sealField(std::string_view text, std::span<uint8_t> field) {
 }
 
 std::optional<std::string> openField(std::span<const uint8_t> field) {
-    const std::optional<FieldKeys> keys = fieldKeys();
+    const std::optional<FieldKeys> keys = fieldKeys(Use::Open);
     if (field.size() <= kFieldOverhead || !keys) return std::nullopt;
     std::vector<uint8_t> body(field.begin() + kFieldOverhead, field.end());
     applyFieldCipher(body, field.first(kFieldOverhead), *keys);

@@ -106,6 +106,16 @@ TEST_F(Logon, IsNotConfirmedOnTheUserOfAnEarlierAttempt) {
     EXPECT_TRUE(shown<WaitLayer>());
 }
 
+TEST_F(Logon, AConfirmationWithoutAUserOpensNoHall) {
+    open();
+    tell({45, 271});
+    EXPECT_TRUE(showsText(kNoUserTip));
+    press(Key::Back);
+    step(3.1);
+    EXPECT_FALSE(shown<MaJiangHallLayer>());
+    EXPECT_EQ(hall.count(kLogon), 2u);
+}
+
 TEST_F(Logon, ARevocationJustAfterTheConfirmationLeadsToAnotherAttempt) {
     open();
     hall.forgetPackets();
@@ -202,6 +212,17 @@ TEST_F(GuestLogon, RetriesARefusedAccountOnAFreshConnection) {
         step(seconds);
         EXPECT_TRUE(showsText(kLostTip));
     }
+}
+
+TEST_F(GuestLogon, AConfirmationWithoutAUserIsTriedAgain) {
+    run(DDZNewNetLoginLayer::scence());
+    step(1.1);
+    tell({45, 271});
+    EXPECT_TRUE(showsText(kNoUserTip));
+    step(3.4);
+    EXPECT_EQ(hall.linkCount(), 2);
+    EXPECT_EQ(hall.count({45, 255}), 2u);
+    EXPECT_FALSE(shown<MaJiangHallLayer>());
 }
 
 TEST_F(GuestLogon, TheLoadingBarFillsAgainAndAgain) {

@@ -5,6 +5,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/NextLaunch.h"
 
 using namespace std::literals;
 using testing::HasSubstr;
@@ -82,15 +83,19 @@ TEST_F(Configuration, TheSecretOutlivesTheLossOfTheKeyFileDuringTheRun) {
     const std::string old = get(name);
     std::filesystem::remove(dataFile("keystore.key"));
     std::filesystem::create_directory(dataFile("keystore.key"));
-
     data().SaveAppSecretInfo("new");
+    EXPECT_EQ(get(name), old) << "sealed with a key that the next launch would not have";
+
+    std::filesystem::remove(dataFile("keystore.key"));
+    data().SaveAppSecretInfo("newer");
     const std::string fresh = get(name);
+    readTheKeyAsTheNextLaunchWould();
     put(name, old);
     data().InitLoadAppSecretInfo();
     EXPECT_EQ(data().GetWeixinAppSecret(), "old");
     put(name, fresh);
     data().InitLoadAppSecretInfo();
-    EXPECT_EQ(data().GetWeixinAppSecret(), "new");
+    EXPECT_EQ(data().GetWeixinAppSecret(), "newer");
 }
 
 TEST_F(Configuration, WithoutAPlaceForTheKeyTheSavedSecretStaysAsItWas) {

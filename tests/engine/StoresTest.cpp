@@ -1,10 +1,12 @@
 #include <array>
 #include <filesystem>
+#include <functional>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/KeyStore.h"
 #include "engine/platform/Settings.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/NextLaunch.h"
 
 using namespace engine;
 using namespace std::literals;
@@ -40,10 +42,33 @@ TEST_F(Stores, ASealedSecretOpensOnlyWithItsOwnPrivateKey) {
     using std::filesystem::perms;
     const std::string keyFile = dataFile("keystore.key");
     EXPECT_EQ(std::filesystem::status(keyFile).permissions(), perms::owner_read | perms::owner_write);
-    // The key is read once: what becomes of its file during the run changes nothing.
+    // The key is read once: a file damaged during the run does not change it.
     files::write(keyFile, "damaged");
     EXPECT_EQ(keystore::open(sealed), "a\0b"s);
     EXPECT_EQ(keystore::open(keystore::seal("fresh").value()), "fresh");
+}
+
+TEST_F(Stores, AKeyFileLostDuringTheRunIsWrittenAgainForTheNextLaunch) {
+    const std::string keyFile = dataFile("keystore.key");
+    const std::string first = keystore::seal("first").value();
+    for (const auto& lose : std::initializer_list<std::function<void()>>{[&] { std::filesystem::remove(keyFile); },
+                                                                         [&] { files::write(keyFile, "damaged"); }}) {
+        lose();
+        const std::string sealed = keystore::seal("sealed").value();
+        std::array<uint8_t, 50> field{};
+        std::filesystem::remove(keyFile);
+        std::filesystem::create_directory(keyFile);  // Now it cannot be written.
+        EXPECT_EQ(keystore::seal("meanwhile"), std::nullopt);
+        EXPECT_FALSE(keystore::sealField("meanwhile", field));
+        EXPECT_EQ(keystore::open(first), "first");
+        std::filesystem::remove(keyFile);
+        ASSERT_TRUE(keystore::sealField("field", field));
+
+        readTheKeyAsTheNextLaunchWould();
+        EXPECT_EQ(keystore::open(first), "first");
+        EXPECT_EQ(keystore::open(sealed), "sealed");
+        EXPECT_EQ(keystore::openField(field), "field");
+    }
 }
 
 TEST_F(Stores, TheKeyIsReadFromItsFile) {

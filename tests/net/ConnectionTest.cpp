@@ -1,3 +1,5 @@
+#include <pthread.h>
+
 #include <filesystem>
 
 #include "engine/platform/Clock.h"
@@ -181,6 +183,37 @@ TEST_F(ConnectionTest, AHeartbeatPendingFromTheLastConnectionDoesNotCloseTheNext
     step(15);
     EXPECT_THAT(events(), ElementsAre("shut", "link"));
     EXPECT_EQ(server.count(kHeartbeat), 1u);
+}
+
+/// No thread can start while it lives: each would want more stack than there is memory.
+class NoNewThreads {
+public:
+    NoNewThreads() {
+        pthread_getattr_default_np(&usual_);
+        pthread_attr_t huge;
+        pthread_attr_init(&huge);
+        pthread_attr_setstacksize(&huge, size_t{1} << 46);
+        pthread_setattr_default_np(&huge);
+        pthread_attr_destroy(&huge);
+    }
+    ~NoNewThreads() {
+        pthread_setattr_default_np(&usual_);
+        pthread_attr_destroy(&usual_);
+    }
+
+private:
+    pthread_attr_t usual_;
+};
+
+TEST_F(ConnectionTest, ARequestThreadThatCouldNotStartIsStartedByTheNextRequest) {
+    {
+        const NoNewThreads none;
+        EXPECT_TRUE(net.Connect(id));
+    }
+    EXPECT_THAT(events(), IsEmpty());
+    net.Connect(id);
+    ASSERT_TRUE(serveUntil([&] { return net.IsTCPSOcketStatusConnected(id); }, 10));
+    EXPECT_THAT(events(), ElementsAre("link"));
 }
 
 TEST_F(ConnectionTest, AThousandConnectionsLeakNoThreadOrDescriptor) {

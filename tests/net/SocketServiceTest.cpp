@@ -5,6 +5,8 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <thread>
 
 #include "localserver/core/Listener.h"
@@ -123,36 +125,82 @@ bool blockedIn(pid_t thread, long call) {
     return state >> number && number == call;
 }
 
-TEST_F(SocketServiceTest, ASignalInTheMiddleOfAConnectDoesNotFailIt) {
-    // As the Java runtime's signals do: no restart, and a socket with a time-out is never restarted anyway.
+/// As the Java runtime's signals do: no restart, and a socket with a time-out is never restarted anyway.
+void letSignalsInterruptCalls() {
     struct sigaction interrupting {};
     interrupting.sa_handler = [](int) {};
     ASSERT_EQ(sigaction(SIGUSR1, &interrupting, nullptr), 0);
+}
 
-    // A listener whose queue is full drops the first SYN, so that the connect waits a second for the resend.
-    const SocketHandle full(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    ASSERT_TRUE(full.bindTo(testAddress(), 0));
-    ASSERT_EQ(listen(full.descriptor(), 0), 0);
-    const SocketHandle queued(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    ASSERT_TRUE(queued.connectTo(testAddress(), full.localPort()));
-    pollfd inQueue{full.descriptor(), POLLIN, 0};
-    ASSERT_EQ(poll(&inQueue, 1, 10'000), 1);
+/// A listener whose queue is full drops every SYN, so that a connect to it waits for the resends until it accepts.
+struct FullListener {
+    FullListener() {
+        EXPECT_TRUE(socket.bindTo(testAddress(), 0));
+        EXPECT_EQ(listen(socket.descriptor(), 0), 0);
+        EXPECT_TRUE(queued.connectTo(testAddress(), port()));
+        pollfd inQueue{socket.descriptor(), POLLIN, 0};
+        EXPECT_EQ(poll(&inQueue, 1, 10'000), 1);
+    }
+    int port() const { return socket.localPort(); }
 
-    std::atomic<pid_t> requestThread = 0;
-    std::atomic<bool> connected = false;
-    std::thread connecting([&] {
-        requestThread = gettid();
-        connected = service.Connect(testAddress(), full.localPort());
-    });
-    EXPECT_TRUE(serveUntil([&] { return blockedIn(requestThread, SYS_connect); }));
-    pthread_kill(connecting.native_handle(), SIGUSR1);
-    EXPECT_TRUE(serveUntil([&] { return !blockedIn(requestThread, SYS_connect); }));
-    const SocketHandle accepted(::accept(full.descriptor(), nullptr, nullptr));
-    connecting.join();
+    const SocketHandle socket{::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
+    const SocketHandle queued{::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
+};
 
-    EXPECT_TRUE(connected);
+/// Runs a connect on a thread of its own and signals that thread once the condition holds while it is in the call.
+class InterruptedConnect {
+public:
+    explicit InterruptedConnect(const std::function<bool()>& connect)
+        : thread_([this, connect] {
+              id_ = gettid();
+              connected_ = connect();
+          }) {}
+
+    void interruptWhen(const std::function<bool()>& condition) {
+        EXPECT_TRUE(serveUntil([&] { return condition() && blockedIn(id_, SYS_connect); }));
+        pthread_kill(thread_.native_handle(), SIGUSR1);
+        EXPECT_TRUE(serveUntil([&] { return !blockedIn(id_, SYS_connect); }));
+    }
+    ~InterruptedConnect() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+    bool result() {
+        thread_.join();
+        return connected_;
+    }
+
+private:
+    std::atomic<pid_t> id_ = 0;
+    std::atomic<bool> connected_ = false;
+    std::thread thread_;
+};
+
+TEST_F(SocketServiceTest, ASignalInTheMiddleOfAConnectDoesNotFailIt) {
+    letSignalsInterruptCalls();
+    const FullListener full;
+    InterruptedConnect connecting([&] { return service.Connect(testAddress(), full.port()); });
+    connecting.interruptWhen([] { return true; });
+    const SocketHandle accepted(::accept(full.socket.descriptor(), nullptr, nullptr));
+
+    EXPECT_TRUE(connecting.result());
     EXPECT_EQ(noted(), "L");
     EXPECT_EQ(service.GetSocketStatus(), kSocketConnected);
+}
+
+TEST(SocketHandleTest, ASignalLateInAConnectLeavesItsTimeOutAsItWas) {
+    using namespace std::chrono_literals;
+    using std::chrono::steady_clock;
+    letSignalsInterruptCalls();
+    const FullListener full;
+    const SocketHandle socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    ASSERT_TRUE(socket.setOption(SOL_SOCKET, SO_SNDTIMEO, timeval{3, 0}));
+
+    const auto start = steady_clock::now();
+    InterruptedConnect connecting([&] { return socket.connectTo(testAddress(), full.port()); });
+    connecting.interruptWhen([&] { return steady_clock::now() - start > 2.5s; });
+    EXPECT_FALSE(connecting.result());
+    EXPECT_LT(steady_clock::now() - start, 4s) << "the wait after the signal had a time-out of its own";
 }
 
 TEST(XSocketTest, AThreadThatCannotStartFailsTheConnect) {
@@ -178,6 +226,18 @@ TEST(HostAddressTest, GivesDottedAddresses) {
     EXPECT_EQ(GetHostIpAddress("localhost"), "127.0.0.1");
     EXPECT_EQ(GetHostIpAddress("10.1.2.3"), "10.1.2.3");
     EXPECT_EQ(GetIPAddresByLong(0x0403020a), "10.2.3.4");
+}
+
+TEST(HostAddressTest, ThreadsThatLookUpAtOnceEachGetTheirOwnAnswer) {
+    // As the request threads of the hall, the room service and the voice service may.
+    const auto lookUp = [](const std::string& host) {
+        int wrong = 0;
+        for (int i = 0; i < 20'000; ++i) wrong += GetHostIpAddress(host) != host;
+        return wrong;
+    };
+    auto other = std::async(std::launch::async, lookUp, "127.0.0.3");
+    EXPECT_EQ(lookUp("127.0.0.2"), 0);
+    EXPECT_EQ(other.get(), 0);
 }
 
 TEST(PacketAssemblerTest, CutsTheSamePacketsWhereverTheStreamIsSplit) {

@@ -49,7 +49,8 @@ int ZJHUserInfoLogicManager::OnNetWorkEvent(const NetWorkEventData& event) {
 }
 
 void ZJHUserInfoLogicManager::OnTCPLinkEvent() {
-    // The store keeps the user's record past a logout, so the record alone is no reason to log on again.
+    // Only a confirmed logon is replayed: the store keeps the user's record past a logout, and the next login would
+    // otherwise log that user on again.
     CUserInfoManager* users = CUserInfoManager::GetInstance();
     const CLoginedUserInfo* user = users->GetLoginedUser();
     if (!user || !users->IsUserLoginedMainHallSucccessded()) return;

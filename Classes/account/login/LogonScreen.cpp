@@ -194,6 +194,8 @@ void LogonScreen::onSevenDaySignIn(const CMD_MainHall_QitianSign& signIn) {
 }
 
 void LogonScreen::OnLoginSuccess_s() {
+    // Neither finished nor confirmed without a user of this attempt: the store may still hold the last player, a
+    // confirmation would let a retry open the hall without one, and a finished attempt would never be retried.
     if (!userReceived_) {
         showTip("登陆失败，请稍后再试!", manner_.noUserTipDrop, 1.0f);
         return onConfirmedWithoutUser();
