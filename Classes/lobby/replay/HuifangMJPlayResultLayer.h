@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 
 #include "engine/actions/Actions.h"
@@ -10,7 +9,6 @@
 
 class HuiFangMJTable;
 class MJNetChairInfo;
-class MJNetTablePersonPukePai;
 
 /// The replay ("huifang") of one past hand, a step a tap or a step a second. Its scene is pushed over the records.
 class HuifangMJPlayResultLayer : public engine::Layer, private HistoryClient {
@@ -102,9 +100,6 @@ private:
     void showClaim(const ClaimStyle& style, Seat& seat, Seat& source, int tile);
     /// The end of all three.
     void endClaim(Seat& seat);
-    /// Redraws a seat after a claim: its discards, its melds small and face up in the replay's own way, and its hand.
-    void RecreateAllPukeLayers_Huifang(Seat& seat);
-    void drawMelds(Seat& seat);
     /// A draw.
     void On_System_Fapai(Seat& seat, int tile);
     /// A win.
@@ -130,9 +125,6 @@ private:
     bool autoPlay_ = false;
     /// Built once, at the first complete answer, so that an animation may hold its seats.
     std::unique_ptr<HuiFangMJTable> table_;
-
-    /// The seats' melds by chair, drawn here in place of the seats' own.
-    std::map<int, std::vector<std::unique_ptr<MJNetTablePersonPukePai>>> meldSprites_;
 
     engine::Node* board_ = nullptr;  ///< Holds the bird tiles.
     engine::Node* discardMarker_ = nullptr;
