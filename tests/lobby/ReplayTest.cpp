@@ -158,6 +158,23 @@ TEST_F(ReplayTest, ALateAnswerThatArrivedWhileNoReplayWasOpenIsNotAwaited) {
     EXPECT_THAT(seat(0).GetInHandPukeValueList(), ElementsAre(291, 292));
 }
 
+TEST_F(ReplayTest, ARequestThatIsNeverAnsweredIsNotAwaitedPastItsTimeOut) {
+    // Answered not at all, or without its end.
+    for (const bool headerOnly : {false, true}) {
+        open();
+        if (headerOnly) roomService.send({55, 811}, Payload(444).i32s(116, {191}));
+        step(1);
+        tap(shownPicture(kLeaveReplay));
+        step(ReplayAnswers::kTimeOut / std::chrono::seconds(1));
+        open();
+        sendHand({move(0, kDiscard, 111)});
+        ASSERT_FALSE(shownPicture(kSpinner)) << headerOnly;
+        forward();
+        EXPECT_THAT(seat(0).discards(), ElementsAre(111)) << headerOnly;
+        tap(shownPicture(kLeaveReplay));
+    }
+}
+
 TEST_F(ReplayTest, ClaimsMoveTheirTilesIntoMelds) {
     open();
     sendHand({move(0, kDiscard, 231), move(1, kChow, 231, 0, 221, 211), move(0, kDiscard, 111),

@@ -6,12 +6,13 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"
 #include "lobby/records/HistoryClient.h"
+#include "lobby/replay/ReplayAnswers.h"
 
 class HuiFangMJTable;
 class MJNetChairInfo;
 
 /// The replay ("huifang") of one past hand, a step a tap or a step a second. Its scene is pushed over the records.
-class HuifangMJPlayResultLayer : public engine::Layer, private HistoryClient {
+class HuifangMJPlayResultLayer : public engine::Layer, private HistoryClient, private ReplayAnswers::Listener {
 public:
     static engine::Scene* scence(const PastRoom& room, const PastHand& hand);
     HuifangMJPlayResultLayer(const PastRoom& room, const PastHand& hand);
@@ -62,10 +63,10 @@ private:
     /// Asks for the hand.
     void PostGetAllNeedPlayInfo();
     void OnTCPLinkEvent() override { PostGetAllNeedPlayInfo(); }
-    void OnTCPReadEvent(const NetWorkEventData& event) override;
-    /// The answers still owed die with the connection.
-    void OnTCPCloseEvent() override { answersToSkip_ = 0; }
-    /// A packet of the room service.
+    /// The answers come through `ReplayAnswers`, which tells them apart from those to replays that were left.
+    void OnTCPReadEvent(const NetWorkEventData&) override {}
+    void OnReplayAnswer(const NetWorkEventData& event) override { OnGameJiumo_Game_Service(event); }
+    /// A packet of the answer.
     void OnGameJiumo_Game_Service(const NetWorkEventData& event);
     void onHeader(const CMD_Jiumo_Huifang_Header& header);
     void onStep(const ReplayStep& step) { steps_.push_back(step); }
@@ -117,8 +118,6 @@ private:
     const PastHand hand_;
     CMD_Jiumo_Huifang_Header header_;
     std::vector<ReplayStep> steps_;
-    /// Complete answers to requests of replays that were left, which arrive before this one's own.
-    int answersToSkip_ = 0;
     bool tableBuilt_ = false;
     size_t nextStep_ = 0;
     bool idle_ = true;
