@@ -1,7 +1,9 @@
 #include <filesystem>
 
+#include "account/DevuvMJManager.h"
 #include "app/JNIDataHelper.h"
 #include "app/LaunchSettings.h"
+#include "createroom/ChaoShanCreateRoomLayer.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/WebView.h"
 #include "lobby/hall/MaJiangHallLayer.h"
@@ -100,6 +102,8 @@ TEST_F(LocalHall, TakesAPromoterAndFeedbackAndNamesItsContacts) {
 TEST_F(LocalHall, ALogoutLeavesNothingOfThePlayerForTheNext) {
     const uint32_t first = serverUser().id;
     serverUser().roomCards = 77;
+    // As after leaving a running room's table for the hall: the next player's logon finds him at no table.
+    DevuvMJManager::GetInstance()->SetCurrentInMJGameTable(true);
     tap("set");
     tap("btn_set_exit");
     step(2.5);
@@ -114,6 +118,8 @@ TEST_F(LocalHall, ALogoutLeavesNothingOfThePlayerForTheNext) {
     EXPECT_TRUE(shownPicture(dataFile("head_5.png")));
     EXPECT_FALSE(server.sessionOf(first, localserver::Port::Hall));
     EXPECT_FALSE(server.sessionOf(first, localserver::Port::Room));
+    tap("chuangjian");
+    EXPECT_TRUE(shown<ChaoShanCreateRoomLayer>());
 }
 
 TEST_F(LocalHall, RulesPicturesAreFetchedOnceAndAgainWhenTheirFileIsGone) {

@@ -1,9 +1,7 @@
-#include "account/DevuvMJManager.h"
 #include "account/login/DDZSelectTecentLoginLayer.h"
 #include "account/user/CUserInfoManager.h"
 #include "app/BackGroundSoundUtils.h"
 #include "app/LaunchSettings.h"
-#include "app/ZJHGLobalData.h"
 #include "engine/ui/Slider.h"
 #include "lobby/popups/MJFankuiLayer.h"
 #include "lobby/unused/MJFangKaLayer.h"
@@ -22,7 +20,6 @@ TEST_F(PopUps, SettingsKeepTheVolumeAndALogoutCannotBeLeftHalfDone) {
     connectRoomService();
     tellPromoterState(5, 1);
     tap("button_exit");
-    DevuvMJManager::GetInstance()->SetCurrentInMJGameTable(true);
     tap("set");
     tap("ui_set_floor_bkmusic");
     EXPECT_EQ(BackGroundSoundUtils::GetInstance()->GetBkGroundMusicVolum(), 50);
@@ -40,9 +37,6 @@ TEST_F(PopUps, SettingsKeepTheVolumeAndALogoutCannotBeLeftHalfDone) {
     step(1.1);
     EXPECT_TRUE(shown<DDZSelectTecentLoginLayer>());
     EXPECT_FALSE(CUserInfoManager::GetInstance()->IsUserLoginedMainHallSucccessded());
-    EXPECT_FALSE(DevuvMJManager::GetInstance()->Get_IS_MJ_In_Game_Table());
-    EXPECT_EQ(ZJHGLobalData::GetInstace()->m_bound_tuiguangyuan_id, -1);
-    EXPECT_EQ(ZJHGLobalData::GetInstace()->m_tuiguangyuan_need_input, -1);
 }
 
 TEST_F(PopUps, TheAvatarOpensThePlayersCard) {
