@@ -47,6 +47,15 @@ TEST_F(PopUps, TheAvatarOpensThePlayersCard) {
     tap(Vec2{88, 650});
     EXPECT_THAT(texts(shown<ZFModelLayer>()), ElementsAre(kNickname, "ID:100001", "IP:10.0.0.8", "12"));
     screenshot("hall_player");
+    tap("btn_exit_1");
+
+    // The id is unsigned on the wire, and the card shows it as the hall does.
+    for (const uint32_t id : {2147483648u, 4294967295u}) {
+        tell({45, 267}, userRecord(id));
+        tap(Vec2{88, 650});
+        EXPECT_TRUE(showsText(format("ID:%u", id))) << id;
+        tap("btn_exit_1");
+    }
 }
 
 TEST_F(PopUps, BothWaysOfSharingSendTheSamePage) {
