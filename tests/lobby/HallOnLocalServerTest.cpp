@@ -157,6 +157,22 @@ TEST_F(LocalHall, TheRulesSurviveAFailingWebHost) {
     EXPECT_TRUE(showsRulesPicture(1)) << "the junk has replaced the file, so it must be fetched again";
 }
 
+TEST_F(LocalHall, ARulesPictureThatChangedIsFetchedAgainAfterAFailedDownload) {
+    openRules();
+    tap("Button_tdh");
+    const Size newer = shownPicture(dataFile("help_2_2.png"))->size();
+    publish("/wanfahelpconfig.json", R"({"help1":")" + url("/rules/new.png") + R"("})");
+    openRules();
+    EXPECT_TRUE(showsRulesPicture(1));
+
+    server.service<localserver::WebService>().publishPicture("/rules/new.png", "server/rules_2.png");
+    openRules();
+    EXPECT_TRUE(waitUntil([&] {
+        const Sprite* picture = shownPicture(dataFile("help_2_1.png"));
+        return picture && picture->size() == newer;
+    }));
+}
+
 TEST_F(LocalHall, AWebAnnouncementShowsThePagesReadableText) {
     int id = 1;
     const auto announce = [&](const std::string& address) {
