@@ -1,7 +1,9 @@
 #include <filesystem>
 
+#include "account/DevuvMJManager.h"
 #include "app/JNIDataHelper.h"
 #include "app/LaunchSettings.h"
+#include "createroom/ChaoShanCreateRoomLayer.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/WebView.h"
 #include "lobby/hall/MaJiangHallLayer.h"
@@ -100,6 +102,8 @@ TEST_F(LocalHall, TakesAPromoterAndFeedbackAndNamesItsContacts) {
 TEST_F(LocalHall, ALogoutLeavesNothingOfThePlayerForTheNext) {
     const uint32_t first = serverUser().id;
     serverUser().roomCards = 77;
+    // As after leaving a running room's table for the hall: the next player's logon finds him at no table.
+    DevuvMJManager::GetInstance()->SetCurrentInMJGameTable(true);
     tap("set");
     tap("btn_set_exit");
     step(2.5);
@@ -114,6 +118,8 @@ TEST_F(LocalHall, ALogoutLeavesNothingOfThePlayerForTheNext) {
     EXPECT_TRUE(shownPicture(dataFile("head_5.png")));
     EXPECT_FALSE(server.sessionOf(first, localserver::Port::Hall));
     EXPECT_FALSE(server.sessionOf(first, localserver::Port::Room));
+    tap("chuangjian");
+    EXPECT_TRUE(shown<ChaoShanCreateRoomLayer>());
 }
 
 TEST_F(LocalHall, RulesPicturesAreFetchedOnceAndAgainWhenTheirFileIsGone) {
@@ -149,6 +155,22 @@ TEST_F(LocalHall, TheRulesSurviveAFailingWebHost) {
     publish("/wanfahelpconfig.json", naming("/rules/1.png"));
     openRules();
     EXPECT_TRUE(showsRulesPicture(1)) << "the junk has replaced the file, so it must be fetched again";
+}
+
+TEST_F(LocalHall, ARulesPictureThatChangedIsFetchedAgainAfterAFailedDownload) {
+    openRules();
+    tap("Button_tdh");
+    const Size newer = shownPicture(dataFile("help_2_2.png"))->size();
+    publish("/wanfahelpconfig.json", R"({"help1":")" + url("/rules/new.png") + R"("})");
+    openRules();
+    EXPECT_TRUE(showsRulesPicture(1));
+
+    server.service<localserver::WebService>().publishPicture("/rules/new.png", "server/rules_2.png");
+    openRules();
+    EXPECT_TRUE(waitUntil([&] {
+        const Sprite* picture = shownPicture(dataFile("help_2_1.png"));
+        return picture && picture->size() == newer;
+    }));
 }
 
 TEST_F(LocalHall, AWebAnnouncementShowsThePagesReadableText) {

@@ -1,9 +1,7 @@
-#include "account/DevuvMJManager.h"
 #include "account/login/DDZSelectTecentLoginLayer.h"
 #include "account/user/CUserInfoManager.h"
 #include "app/BackGroundSoundUtils.h"
 #include "app/LaunchSettings.h"
-#include "app/ZJHGLobalData.h"
 #include "engine/ui/Slider.h"
 #include "lobby/popups/MJFankuiLayer.h"
 #include "lobby/unused/MJFangKaLayer.h"
@@ -22,7 +20,6 @@ TEST_F(PopUps, SettingsKeepTheVolumeAndALogoutCannotBeLeftHalfDone) {
     connectRoomService();
     tellPromoterState(5, 1);
     tap("button_exit");
-    DevuvMJManager::GetInstance()->SetCurrentInMJGameTable(true);
     tap("set");
     tap("ui_set_floor_bkmusic");
     EXPECT_EQ(BackGroundSoundUtils::GetInstance()->GetBkGroundMusicVolum(), 50);
@@ -40,9 +37,6 @@ TEST_F(PopUps, SettingsKeepTheVolumeAndALogoutCannotBeLeftHalfDone) {
     step(1.1);
     EXPECT_TRUE(shown<DDZSelectTecentLoginLayer>());
     EXPECT_FALSE(CUserInfoManager::GetInstance()->IsUserLoginedMainHallSucccessded());
-    EXPECT_FALSE(DevuvMJManager::GetInstance()->Get_IS_MJ_In_Game_Table());
-    EXPECT_EQ(ZJHGLobalData::GetInstace()->m_bound_tuiguangyuan_id, -1);
-    EXPECT_EQ(ZJHGLobalData::GetInstace()->m_tuiguangyuan_need_input, -1);
 }
 
 TEST_F(PopUps, TheAvatarOpensThePlayersCard) {
@@ -53,6 +47,15 @@ TEST_F(PopUps, TheAvatarOpensThePlayersCard) {
     tap(Vec2{88, 650});
     EXPECT_THAT(texts(shown<ZFModelLayer>()), ElementsAre(kNickname, "ID:100001", "IP:10.0.0.8", "12"));
     screenshot("hall_player");
+    tap("btn_exit_1");
+
+    // The id is unsigned on the wire, and the card shows it as the hall does.
+    for (const uint32_t id : {2147483648u, 4294967295u}) {
+        tell({45, 267}, userRecord(id));
+        tap(Vec2{88, 650});
+        EXPECT_TRUE(showsText(format("ID:%u", id))) << id;
+        tap("btn_exit_1");
+    }
 }
 
 TEST_F(PopUps, BothWaysOfSharingSendTheSamePage) {

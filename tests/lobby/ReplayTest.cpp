@@ -42,6 +42,45 @@ protected:
         }
     }
 
+    /// For each of the seat's melds, the largest share of a face picture that the tiles drawn over it leave in sight.
+    std::vector<float> bestFaceInSight(const MJNetChairInfo& seat) {
+        struct Picture {
+            Rect bounds;
+            int meld;
+            bool face;
+        };
+        std::vector<Picture> pictures;
+        for (Sprite* sprite : all<Sprite>()) {
+            const Rect bounds = sprite->boundsOnScreen();
+            for (int j = 0; j < std::ssize(seat.melds()); ++j) {
+                const auto& meld = seat.melds()[j];
+                for (int t = 0; t < std::ssize(meld.tiles); ++t) {
+                    // Raised a little when it lies on top.
+                    const Vec2 off = bounds.middle() - seat.GetInSide_Puke_Position(j, t);
+                    if (std::abs(off.x) > 1 || off.y < -1 || off.y > 15) continue;
+                    pictures.push_back({bounds, j, !(t == 3 && meld.type == 3 && meld.concealed == 1)});
+                }
+            }
+        }
+        std::vector<float> best(seat.melds().size());
+        for (auto picture = pictures.begin(); picture != pictures.end(); ++picture) {
+            if (!picture->face) continue;
+            constexpr int kSamples = 20;
+            int seen = 0;
+            for (int x = 0; x < kSamples; ++x) {
+                for (int y = 0; y < kSamples; ++y) {
+                    const Size size = picture->bounds.size;
+                    const Vec2 point = picture->bounds.origin +
+                                       Vec2{size.width * (x + 0.5f) / kSamples, size.height * (y + 0.5f) / kSamples};
+                    seen += std::none_of(picture + 1, pictures.end(),
+                                         [&](const Picture& above) { return above.bounds.contains(point); });
+                }
+            }
+            best[picture->meld] = std::max(best[picture->meld], float(seen) / (kSamples * kSamples));
+        }
+        return best;
+    }
+
     const HuiFangMJTable& table() { return *shown<HuifangMJPlayResultLayer>()->table(); }
     MJNetChairInfo& seat(int chair) { return *table().GetChairInfoById(chair); }
 
@@ -119,6 +158,23 @@ TEST_F(ReplayTest, ALateAnswerThatArrivedWhileNoReplayWasOpenIsNotAwaited) {
     EXPECT_THAT(seat(0).GetInHandPukeValueList(), ElementsAre(291, 292));
 }
 
+TEST_F(ReplayTest, ARequestThatIsNeverAnsweredIsNotAwaitedPastItsTimeOut) {
+    // Answered not at all, or without its end.
+    for (const bool headerOnly : {false, true}) {
+        open();
+        if (headerOnly) roomService.send({55, 811}, Payload(444).i32s(116, {191}));
+        step(1);
+        tap(shownPicture(kLeaveReplay));
+        step(ReplayAnswers::kTimeOut / std::chrono::seconds(1));
+        open();
+        sendHand({move(0, kDiscard, 111)});
+        ASSERT_FALSE(shownPicture(kSpinner)) << headerOnly;
+        forward();
+        EXPECT_THAT(seat(0).discards(), ElementsAre(111)) << headerOnly;
+        tap(shownPicture(kLeaveReplay));
+    }
+}
+
 TEST_F(ReplayTest, ClaimsMoveTheirTilesIntoMelds) {
     open();
     sendHand({move(0, kDiscard, 231), move(1, kChow, 231, 0, 221, 211), move(0, kDiscard, 111),
@@ -161,6 +217,10 @@ TEST_F(ReplayTest, MeldsLieFaceUpWithAConcealedKongsFourthTileFaceDown) {
     sendHand(moves);
     forward(std::ssize(moves));
     screenshot("replay_melds");
+    // Each meld shows at least one of its faces nearly whole, down the side seats' rows too.
+    for (int chair = 0; chair < 4; ++chair) {
+        EXPECT_THAT(bestFaceInSight(seat(chair)), testing::Each(testing::Ge(0.75f))) << chair;
+    }
 
     // The bottom and top seats lie face up with a small back on the kong; the side seats keep their side views.
     const std::vector<Vec2> backs = placesOfPicture("youxichang/pai/ui_beimian_dachu.png");
@@ -173,6 +233,14 @@ TEST_F(ReplayTest, MeldsLieFaceUpWithAConcealedKongsFourthTileFaceDown) {
         EXPECT_EQ(placesOfPicture(side).size(), 1u) << side;
     }
     EXPECT_EQ(placesOfPicture("youxichang/pai/right/ui_mjyw_3.png").size(), 3u);
+    std::vector<float> scales;
+    for (Sprite* sprite : all<Sprite>()) {
+        if (sprite->picture().starts_with("youxichang/pai/out/ui_t_mjw_2") ||
+            sprite->picture().ends_with("dachu.png")) {
+            scales.push_back(sprite->scale().x);
+        }
+    }
+    EXPECT_THAT(scales, testing::UnorderedElementsAre(0.7f, 0.7f, 0.7f, 0.6f, 0.6f));
 }
 
 TEST_F(ReplayTest, UnseenStepsCostNothingAndBadOnesOneTap) {

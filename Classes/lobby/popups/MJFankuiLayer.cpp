@@ -63,6 +63,7 @@ void MJFankuiLayer::InitMainHallServerTCPNetWork() {
 void MJFankuiLayer::onFeedBack() {
     const std::string& text = input_->getInputText();
     if (text.empty()) return ShowTipTextDlgAuto2("请输入您宝贵的意见!", VisibleRect::center(), 1.5, 24);
+    // Nothing goes out on a link that is down, and a spinner would wait for ever: say so, and link for the next try.
     if (ZJHUserInfoLogicManager::GetInstance()->isLinkUp() && sendFeedback(text)) {
         addChild(ZJHCommonLoadingDlg::node(), kSpinnerZ, kSpinnerTag);
     } else {
@@ -78,6 +79,7 @@ void MJFankuiLayer::OnTCPReadEvent(const NetWorkEventData& event) {
 }
 
 void MJFankuiLayer::OnTCPCloseEvent() {
+    // The answer cannot come any more, so the spinner would stay for ever over the player's text.
     if (childByTag(kSpinnerTag) && !isScheduled("close")) onCommitSuggestion(false);
 }
 

@@ -6,7 +6,6 @@
 #include "account/login/DDZSelectTecentLoginManager.h"
 #include "account/user/CUserInfoManager.h"
 #include "app/DebugLog.h"
-#include "app/ZJHGLobalData.h"
 #include "engine/Engine.h"
 #include "net/CNetWorkOpUtils.h"
 #include "widgets/ZJHCommonLoadingDlg.h"
@@ -28,6 +27,7 @@ NewGameSettingLayer::NewGameSettingLayer() {
 }
 
 void NewGameSettingLayer::onKeyReleased(Key key) {
+    // Closing would take the second half of the logout with it, and strand the player in a hall without connections.
     if (!loggingOut_) VolumeSettingLayer::onKeyReleased(key);
 }
 
@@ -47,8 +47,5 @@ void NewGameSettingLayer::FD_ExitLogou() {
     // Again, because the answer to a logon may have been waiting for the pump.
     CUserInfoManager::GetInstance()->ClearLoginInfo();
     DDZSelectTecentLoginManager::GetInstance()->Zhuxiao();
-    DevuvMJManager::GetInstance()->SetCurrentInMJGameTable(false);
-    ZJHGLobalData::GetInstace()->m_tuiguangyuan_need_input = -1;
-    ZJHGLobalData::GetInstace()->m_bound_tuiguangyuan_id = -1;
     Director::instance().replaceScene(DDZSelectTecentLoginLayer::scence());
 }

@@ -31,6 +31,7 @@ SRMJUserInfoLayer::SRMJUserInfoLayer() {
     const CLoginedUserInfo& player = lobbyPlayer();
     const std::string address = ZJHUserInfoLogicManager::GetInstance()->GetServerResponsedIPByUser(player.getUserID());
     layout->require<Label>("Text_per_user")->setText(player.getNickName());
+    // Unsigned as on the wire: an id from 2^31 up would show as a negative number, unlike the hall's.
     layout->require<Label>("Text_per_ID")->setText(format("ID:%u", player.getUserID()));
     layout->require<Label>("Text_per_IP")->setText(format("IP:%s", address.c_str()));
     layout->require<Label>("Text_per_IP_0")->setText(format("%d", player.GetJifenPai()));

@@ -104,5 +104,6 @@ void WanfaConfigShowLayer::onGetHelpDownloadCallBack(const HttpEventData& event)
     const int tab = HttpUtils::stringToInt(event.tag);
     if (event.result != 1 || !tabs_.contains(tab)) return;
     settings::setString(pathKey(tab), event.text);
+    // Kept before its picture came, an address whose download failed would leave the old picture for good.
     if (LoadImagePic(tab)) settings::setString(urlKey(tab), tabs_[tab].awaitedUrl);
 }

@@ -45,7 +45,9 @@ HuifangMJPlayResultLayer::HuifangMJPlayResultLayer(const PastRoom& room, const P
     schedule("SetTimerStep", kSecondsPerStep, [this] { SetTimerStep(); });
 }
 
-HuifangMJPlayResultLayer::~HuifangMJPlayResultLayer() = default;
+HuifangMJPlayResultLayer::~HuifangMJPlayResultLayer() {
+    ReplayAnswers::instance().forget(*this);
+}
 
 // The buttons
 
@@ -82,14 +84,7 @@ void HuifangMJPlayResultLayer::SetTimerStep() {
 // Loading
 
 void HuifangMJPlayResultLayer::PostGetAllNeedPlayInfo() {
-    if (ask(CMD_Jiumo_Query_Huifang{.PerJuId = hand_.PerJuId})) {
-        answersToSkip_ = ReplayAnswers::instance().asked(roomServiceId());
-    }
-}
-
-void HuifangMJPlayResultLayer::OnTCPReadEvent(const NetWorkEventData& event) {
-    if (answersToSkip_ == 0) return OnGameJiumo_Game_Service(event);
-    if (event.command() == CMD_Jiumo_Huifang_End::kCommand) --answersToSkip_;
+    if (ask(CMD_Jiumo_Query_Huifang{.PerJuId = hand_.PerJuId})) ReplayAnswers::instance().asked(roomServiceId(), *this);
 }
 
 void HuifangMJPlayResultLayer::OnGameJiumo_Game_Service(const NetWorkEventData& event) {

@@ -1,19 +1,18 @@
 #pragma once
 
-#include <map>
 #include <memory>
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"
 #include "lobby/records/HistoryClient.h"
+#include "lobby/replay/ReplayAnswers.h"
 
 class HuiFangMJTable;
 class MJNetChairInfo;
-class MJNetTablePersonPukePai;
 
 /// The replay ("huifang") of one past hand, a step a tap or a step a second. Its scene is pushed over the records.
-class HuifangMJPlayResultLayer : public engine::Layer, private HistoryClient {
+class HuifangMJPlayResultLayer : public engine::Layer, private HistoryClient, private ReplayAnswers::Listener {
 public:
     static engine::Scene* scence(const PastRoom& room, const PastHand& hand);
     HuifangMJPlayResultLayer(const PastRoom& room, const PastHand& hand);
@@ -64,10 +63,10 @@ private:
     /// Asks for the hand.
     void PostGetAllNeedPlayInfo();
     void OnTCPLinkEvent() override { PostGetAllNeedPlayInfo(); }
-    void OnTCPReadEvent(const NetWorkEventData& event) override;
-    /// The answers still owed die with the connection.
-    void OnTCPCloseEvent() override { answersToSkip_ = 0; }
-    /// A packet of the room service.
+    /// The answers come through `ReplayAnswers`, which tells them apart from those to replays that were left.
+    void OnTCPReadEvent(const NetWorkEventData&) override {}
+    void OnReplayAnswer(const NetWorkEventData& event) override { OnGameJiumo_Game_Service(event); }
+    /// A packet of the answer.
     void OnGameJiumo_Game_Service(const NetWorkEventData& event);
     void onHeader(const CMD_Jiumo_Huifang_Header& header);
     void onStep(const ReplayStep& step) { steps_.push_back(step); }
@@ -102,9 +101,6 @@ private:
     void showClaim(const ClaimStyle& style, Seat& seat, Seat& source, int tile);
     /// The end of all three.
     void endClaim(Seat& seat);
-    /// Redraws a seat after a claim: its discards, its melds small and face up in the replay's own way, and its hand.
-    void RecreateAllPukeLayers_Huifang(Seat& seat);
-    void drawMelds(Seat& seat);
     /// A draw.
     void On_System_Fapai(Seat& seat, int tile);
     /// A win.
@@ -122,17 +118,12 @@ private:
     const PastHand hand_;
     CMD_Jiumo_Huifang_Header header_;
     std::vector<ReplayStep> steps_;
-    /// Complete answers to requests of replays that were left, which arrive before this one's own.
-    int answersToSkip_ = 0;
     bool tableBuilt_ = false;
     size_t nextStep_ = 0;
     bool idle_ = true;
     bool autoPlay_ = false;
     /// Built once, at the first complete answer, so that an animation may hold its seats.
     std::unique_ptr<HuiFangMJTable> table_;
-
-    /// The seats' melds by chair, drawn here in place of the seats' own.
-    std::map<int, std::vector<std::unique_ptr<MJNetTablePersonPukePai>>> meldSprites_;
 
     engine::Node* board_ = nullptr;  ///< Holds the bird tiles.
     engine::Node* discardMarker_ = nullptr;

@@ -181,48 +181,8 @@ void HuifangMJPlayResultLayer::showClaim(const ClaimStyle& style, Seat& seat, Se
 }
 
 void HuifangMJPlayResultLayer::endClaim(Seat& seat) {
-    RecreateAllPukeLayers_Huifang(seat);
+    seat.RecreateAllPukeLayers_Huifang(this);
     FD_CurrentActionEnd();
-}
-
-void HuifangMJPlayResultLayer::RecreateAllPukeLayers_Huifang(Seat& seat) {
-    seat.ReCreateAllOutsidePuke(this);
-    seat.ClearAllInSidePuke();
-    drawMelds(seat);
-    seat.RegenerateInHandPukeLayer(this, true, 0);
-}
-
-void HuifangMJPlayResultLayer::drawMelds(Seat& seat) {
-    constexpr int kTopTile = 3;  // A kong's fourth tile, which lies on its second.
-    constexpr float kMeldScale = 0.7f, kTopTileScale = 0.6f, kSideScale = 0.8f;
-    constexpr float kTopTileRise = 12;
-    std::vector<Seat::TileSprite>& sprites = meldSprites_[seat.GetChairID()];
-    sprites.clear();
-    const int slot = seat.GetRealIndex();
-    // The side seats keep their side views and order: lying tiles at their spacing would hide each other's faces.
-    const bool side = slot == screen_slot::kRight || slot == screen_slot::kLeft;
-    for (int j = 0; j < std::ssize(seat.melds()); ++j) {
-        const Meld& meld = seat.melds()[j];
-        for (int t = 0; t < std::ssize(meld.tiles); ++t) {
-            const bool onTop = t == kTopTile;
-            const bool faceDown = onTop && meld.type == Meld::kKong && meld.concealed == kConcealedKong;
-            int z = slot == screen_slot::kLeft ? 5 * j + t + 30 : 40 - j + t;
-            int value = meld.tiles[t], view = Tile::kLying;
-            float scale = onTop ? kTopTileScale : kMeldScale;
-            if (side) {
-                if (slot == screen_slot::kRight) z = onTop ? 40 : 40 - t;
-                value = faceDown ? (slot == screen_slot::kRight ? Tile::kRightLyingBack : Tile::kLeftLyingBack) : value;
-                view = slot == screen_slot::kRight ? Tile::kFromRight : Tile::kFromLeft;
-                scale = kSideScale;
-            } else if (faceDown) {
-                value = Tile::kLyingBack;
-            }
-            auto tile = Tile::NewInstance(value, this, faceDown ? Tile::kStanding : view, z);
-            tile->SetPosition(seat.GetInSide_Puke_Position(j, t) + Vec2{0, onTop ? kTopTileRise : 0});
-            tile->setScale(scale);
-            sprites.push_back(std::move(tile));
-        }
-    }
 }
 
 // The end of the hand

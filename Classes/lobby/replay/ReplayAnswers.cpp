@@ -3,6 +3,8 @@
 #include "lobby/records/HistoryRecords.h"
 #include "net/CNetWorkOpUtils.h"
 
+using engine::Clock;
+
 ReplayAnswers& ReplayAnswers::instance() {
     static ReplayAnswers answers;
     return answers;
@@ -12,16 +14,51 @@ ReplayAnswers::ReplayAnswers() {
     CNetWorkOpUtils::GetInstance()->RegeistNetWorkEventSink(this);
 }
 
-int ReplayAnswers::asked(int connectionId) {
+void ReplayAnswers::asked(int connectionId, Listener& listener) {
     // Answers owed on another connection never come on this one.
-    if (connectionId != connectionId_) owed_ = 0;
+    if (connectionId != connectionId_) {
+        owed_.clear();
+        answering_ = false;
+    }
     connectionId_ = connectionId;
-    return owed_++;
+    owed_.push_back({Clock::steady(), &listener});
+}
+
+void ReplayAnswers::forget(const Listener& listener) {
+    for (Request& request : owed_) {
+        if (request.listener == &listener) request.listener = nullptr;
+    }
+}
+
+ReplayAnswers::Request* ReplayAnswers::begin() {
+    // A header while an answer comes: that answer has lost its end.
+    if (answering_ && !owed_.empty()) owed_.pop_front();
+    while (owed_.size() > 1 && Clock::steady() - owed_.front().askedAt > kTimeOut) owed_.pop_front();
+    answering_ = !owed_.empty();
+    return answering_ ? &owed_.front() : nullptr;
 }
 
 int ReplayAnswers::OnNetWorkEvent(const NetWorkEventData& event) {
     if (event.nServiceID != connectionId_) return 0;
-    if (event.nEventType == TCP_EVENT_SHUT) owed_ = 0;
-    if (event.nEventType == TCP_EVENT_READ && event.command() == CMD_Jiumo_Huifang_End::kCommand && owed_ > 0) --owed_;
+    if (event.nEventType == TCP_EVENT_SHUT) {
+        owed_.clear();
+        answering_ = false;
+    }
+    if (event.nEventType != TCP_EVENT_READ) return 1;
+
+    const CMD_Command command = event.command();
+    const bool header = command == CMD_Jiumo_Huifang_Header::kCommand;
+    const bool end = command == CMD_Jiumo_Huifang_End::kCommand;
+    if (!header && !end && command != ReplayStep::kCommand) return 1;
+
+    Request* request = header || !answering_ ? begin() : &owed_.front();
+    if (!request) return 1;
+    // The listener may ask again from here, so the request is not held across the call.
+    Listener* listener = request->listener;
+    if (end) {
+        owed_.pop_front();
+        answering_ = false;
+    }
+    if (listener) listener->OnReplayAnswer(event);
     return 1;
 }

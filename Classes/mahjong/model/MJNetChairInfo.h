@@ -223,7 +223,8 @@ public:
     void ReCreateAll_Buhua_Puke(engine::Node* layer);
     /// All four groups.
     void RecreateAllPukeLayers(engine::Node* layer);
-    /// For the replay: the hand face up, small melds and no flowers.
+    /// For the replay: the hand face up, the melds small and face up but for a concealed kong's fourth tile, no
+    /// flowers.
     void RecreateAllPukeLayers_Huifang(engine::Node* layer);
     /// Dims the discards and meld tiles of the same kind as `tile`, and no others.
     void Change_Show_Out_Puke_Same_NormalValue_Puke(int tile);

@@ -175,15 +175,28 @@ void MJNetChairInfo::RecreateAllPukeLayers(Node* layer) {
 }
 
 void MJNetChairInfo::RecreateAllPukeLayers_Huifang(Node* layer) {
+    constexpr float kMeldScale = 0.7f, kTopTileScale = 0.6f;
+    constexpr int kTopTileRise = 12;
     ReCreateAllOutsidePuke(layer);
     ClearAllInSidePuke();
     for (int number = 0; number < std::ssize(melds_); ++number) {
         const Group& meld = melds_[number];
         for (int i = 0; i < std::ssize(meld.tiles); ++i) {
             const bool onTop = i == kTopTile;
-            Look look = meldTileLook(*this, number, i, onTop && isConcealedKong(meld), 12);
-            if (!isSide(slot_)) look.scale *= onTop ? 0.6f : 0.7f;
-            draw(meldSprites_, layer, look);
+            const bool faceDown = onTop && isConcealedKong(meld);
+            // The side seats keep the table's side views: upright tiles 21 points apart would hide a kong's faces.
+            if (isSide(slot_)) {
+                draw(meldSprites_, layer, meldTileLook(*this, number, i, faceDown, kTopTileRise));
+                continue;
+            }
+            draw(meldSprites_, layer,
+                 {
+                     .value = faceDown ? Tile::kLyingBack : meld.tiles[i],
+                     .view = faceDown ? Tile::kStanding : Tile::kLying,
+                     .place = GetInSide_Puke_Position(number, i) + Vec2{0, onTop ? kTopTileRise : 0},
+                     .z = 40 - number + i,
+                     .scale = onTop ? kTopTileScale : kMeldScale,
+                 });
         }
     }
     RegenerateInHandPukeLayer(layer, true, 0);

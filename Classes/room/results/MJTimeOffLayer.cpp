@@ -112,6 +112,12 @@ void MJTimeOffLayer::fillCell(TableCell& cell, int index) {
     cell.addChildAt(divider, {kRowSize.width / 2, 2}, 1);
 }
 
+// The rows are for reading only.
+
+void MJTimeOffLayer::MyTableCellTouched(TableView&, TableCell&, Vec2) {}
+
+void MJTimeOffLayer::OnTouchEndedevent(ScrollView&, const Touch&) {}
+
 void MJTimeOffLayer::onMenuClose() {
     if (m_EventLisnter) m_EventLisnter->timeOffAndPopScene();
     removeFromParent();
