@@ -34,7 +34,10 @@ public:
     static void purgeUnused();
 
     Size size() const { return size_; }
-    /// Any thread, while the texture lives.
+    /// Paints it afresh. A resource picture, and a frame, stretch or mask made of resources alone, reads its files
+    /// anew and shares nothing, so it may be painted on any thread while the texture lives. A text shares the one
+    /// font, and a picture from a file (and whatever is made of one) shares its decoded surface, whose blit state
+    /// SDL changes on each copy: those are engine thread only.
     Surface paint(int width, int height) const { return painter_(width, height); }
 
     /// Whether it is uploaded, or painted ahead, at this size in pixels.
