@@ -10,7 +10,8 @@
 namespace engine {
 
 /// Something to draw, with a size in points. It is painted once for each size in pixels at which it is shown, so
-/// that it is sharp in any window and drawing it is a plain copy.
+/// that it is sharp in any window and drawing it is a plain copy. Engine thread only, but for `paint`; the last hold
+/// of it is let go of there too, since that frees its uploads.
 class Texture {
 public:
     using Painter = std::function<Surface(int width, int height)>;

@@ -39,6 +39,12 @@ int differingPixels(SDL_Surface& a, SDL_Surface& b) {
     return differing;
 }
 
+/// Whether the texture has pixels for being drawn at this scale of its size.
+bool paintedAt(const Texture& texture, float scale) {
+    const auto [width, height] = Renderer::current()->pixelSize(texture.size(), {scale, scale});
+    return texture.hasPixels(width, height);
+}
+
 class WarmupTest : public GameTest {
 protected:
     /// What this thread reads from files while it draws a frame with the node in the middle of the screen.
@@ -140,9 +146,8 @@ TEST_F(WarmupTest, AWarmupLetGoOfWhilePaintingWaitsForNothingAndWhatItPaintedIsD
         std::latch started{1}, opened{1};
     };
     const auto gate = std::make_shared<Gate>();
-    const Size size{120, 60};
     const std::shared_ptr<Texture> gated = Texture::cached("gated picture", [&] {
-        return std::make_shared<Texture>(size, [gate](int width, int height) {
+        return std::make_shared<Texture>(Size{120, 60}, [gate](int width, int height) {
             gate->started.count_down();
             gate->opened.wait();
             return blankSurface(width, height);
@@ -162,13 +167,9 @@ TEST_F(WarmupTest, AWarmupLetGoOfWhilePaintingWaitsForNothingAndWhatItPaintedIsD
     next.picture(kFramePicture);
     next.waitForPictures();
     frame();
-    const auto [width, height] = Renderer::current()->pixelSize(size, {1, 1});
-    EXPECT_FALSE(gated->hasPixels(width, height));
-    const auto [queuedWidth, queuedHeight] = Renderer::current()->pixelSize(queued->size(), {1, 1});
-    EXPECT_FALSE(queued->hasPixels(queuedWidth, queuedHeight));
-    const std::shared_ptr<Texture> frame = pictures::resource(kFramePicture);
-    const auto [frameWidth, frameHeight] = Renderer::current()->pixelSize(frame->size(), {1, 1});
-    EXPECT_TRUE(frame->hasPixels(frameWidth, frameHeight));
+    EXPECT_FALSE(paintedAt(*gated, 1));
+    EXPECT_FALSE(paintedAt(*queued, 1));
+    EXPECT_TRUE(paintedAt(*pictures::resource(kFramePicture), 1));
 
     // Nor is what reaches the engine's thread only after the warm-up has gone kept.
     {
@@ -176,9 +177,8 @@ TEST_F(WarmupTest, AWarmupLetGoOfWhilePaintingWaitsForNothingAndWhatItPaintedIsD
         done.picture(kPicture, 0.5);
         done.waitForPictures();
     }
-    this->frame();
-    const auto [halfWidth, halfHeight] = Renderer::current()->pixelSize(queued->size(), {0.5, 0.5});
-    EXPECT_FALSE(queued->hasPixels(halfWidth, halfHeight));
+    frame();
+    EXPECT_FALSE(paintedAt(*queued, 0.5));
 }
 
 }  // namespace
