@@ -1,9 +1,11 @@
 // What frames cost with the software renderer while a person plays four-player hands against the local server.
-// Times are this thread's processor time, so that other work on the machine disturbs them little.
+// Times are this thread's processor time, so that other work on the machine disturbs them little. The longest frame
+// is also shown by the wall clock, which sees this thread wait for another as well; the limits hold processor time.
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -96,6 +98,11 @@ double nowMs() {
     return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
 }
 
+/// Real time, which goes on while this thread waits.
+double wallMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 double costMs(const std::function<void()>& work) {
     const double start = nowMs();
     work();
@@ -144,9 +151,10 @@ public:
         stage_.afterFrame = [this] {
             stage_.draw();
             frameMs_.push_back(nowMs() - frameStart_);
-            frameStart_ = nowMs();
+            wallFrameMs_.push_back(wallMs() - wallFrameStart_);
+            startFrame();
         };
-        frameStart_ = nowMs();
+        startFrame();
         for (int hand = 0; hand < kHands; ++hand) {
             if (!person_.playHand([this] { measureTableAtRest(); })) return false;
             stage_.step(2);
@@ -163,8 +171,9 @@ public:
                     busiest_.uploads);
         std::printf(
             "%zu frames of %d hands: median %.2f ms, 99th percentile %.2f ms (limit %.1f), longest %.2f ms (limit "
-            "%.1f)\n",
-            frameMs_.size(), kHands, percentile(frameMs_, 0.5), slow, kSlowFrameMs, longest, kLongestFrameMs);
+            "%.1f), longest by the wall clock %.2f ms\n",
+            frameMs_.size(), kHands, percentile(frameMs_, 0.5), slow, kSlowFrameMs, longest, kLongestFrameMs,
+            percentile(wallFrameMs_, 1));
         return overhead <= kMostOverhead && busiest_.reads == 0 && busiest_.uploads == 0 && slow <= kSlowFrameMs &&
                longest <= kLongestFrameMs;
     }
@@ -203,15 +212,20 @@ private:
             table.bareMs = percentile(bare, 0.5);
             busiest_ = table;
         }
+        startFrame();
+    }
+
+    void startFrame() {
         frameStart_ = nowMs();
+        wallFrameStart_ = wallMs();
     }
 
     Stage stage_;
     RecordingJava java_;
     InProcessServer server_{InProcessServer::pacedOptions()};
     Person person_{stage_, server_};
-    std::vector<double> frameMs_;
-    double frameStart_ = 0;
+    std::vector<double> frameMs_, wallFrameMs_;
+    double frameStart_ = 0, wallFrameStart_ = 0;
     SteadyTable busiest_;
 };
 

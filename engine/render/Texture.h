@@ -10,7 +10,8 @@
 namespace engine {
 
 /// Something to draw, with a size in points. It is painted once for each size in pixels at which it is shown, so
-/// that it is sharp in any window and drawing it is a plain copy.
+/// that it is sharp in any window and drawing it is a plain copy. Engine thread only, but for `paint`; the last hold
+/// of it is let go of there too, since that frees its uploads.
 class Texture {
 public:
     using Painter = std::function<Surface(int width, int height)>;
@@ -34,7 +35,10 @@ public:
     static void purgeUnused();
 
     Size size() const { return size_; }
-    /// Any thread, while the texture lives.
+    /// Paints it afresh. A resource picture, and a frame, stretch or mask made of resources alone, reads its files
+    /// anew and shares nothing, so it may be painted on any thread while the texture lives. A text shares the one
+    /// font, and a picture from a file (and whatever is made of one) shares its decoded surface, whose blit state
+    /// SDL changes on each copy: those are engine thread only.
     Surface paint(int width, int height) const { return painter_(width, height); }
 
     /// Whether it is uploaded, or painted ahead, at this size in pixels.

@@ -29,8 +29,16 @@ struct Warmup::State {
 
 namespace {
 
+using Owner = std::weak_ptr<const void>;
+
+bool same(const Owner& a, const Owner& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
 struct Job {
-    const void* owner;
+    /// The state of the warm-up that asked, which may be gone by the time the job is done. This thread never looks
+    /// into it; whether it still lives is asked on the engine's thread, where it dies.
+    Owner owner;
     std::shared_ptr<Texture> texture;
     int width, height;
 };
@@ -51,18 +59,18 @@ public:
         changed_.notify_all();
     }
 
-    /// Drops the owner's jobs that have not started, and waits for the one that has.
-    void cancel(const void* owner) {
-        std::unique_lock lock(mutex_);
-        std::erase_if(jobs_, [owner](const Job& job) { return job.owner == owner; });
-        changed_.wait(lock, [&] { return busyWith_ != owner; });
+    /// Drops the owner's jobs that have not started. The one that has is left to finish, and what it paints is
+    /// dropped when it arrives, so that leaving a screen never waits for a decode.
+    void cancel(const Owner& owner) {
+        const std::lock_guard lock(mutex_);
+        std::erase_if(jobs_, [&](const Job& job) { return same(job.owner, owner); });
     }
 
-    void waitFor(const void* owner) {
+    void waitFor(const Owner& owner) {
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [&] {
-            return busyWith_ != owner &&
-                   std::ranges::none_of(jobs_, [owner](const Job& job) { return job.owner == owner; });
+            return !same(busyWith_, owner) &&
+                   std::ranges::none_of(jobs_, [&](const Job& job) { return same(job.owner, owner); });
         });
     }
 
@@ -75,12 +83,18 @@ private:
             jobs_.pop_front();
             busyWith_ = job.owner;
             lock.unlock();
+            // The jobs hold only resources and frames of them, whose painting reads nothing that the engine's thread
+            // uses (see `Texture::paint`).
             auto pixels = std::make_shared<Surface>(job.texture->paint(job.width, job.height));
-            // The texture goes back to the engine's thread, where it may well be let go of for the last time.
+            // This thread keeps no hold of the texture, which goes back to the engine's thread, where it may well be
+            // let go of for the last time. The warm-up dies on that thread too, so there it is known whether it
+            // still wants the pixels.
             Director::instance().post(
-                [texture = std::move(job.texture), pixels] { texture->keepPainted(std::move(*pixels)); });
+                [owner = job.owner, texture = std::move(job.texture), pixels = std::move(pixels)] {
+                    if (!owner.expired()) texture->keepPainted(std::move(*pixels));
+                });
             lock.lock();
-            busyWith_ = nullptr;
+            busyWith_.reset();
             changed_.notify_all();
             if (jobs_.empty()) {
                 // Decoding needs several times what it keeps, and this thread's heap would hold on to the rest.
@@ -94,7 +108,8 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Job> jobs_;
-    const void* busyWith_ = nullptr;
+    /// Empty while it waits.
+    Owner busyWith_;
     bool started_ = false;
 };
 
@@ -103,7 +118,7 @@ private:
 Warmup::Warmup() : state_(std::make_shared<State>()) {}
 
 Warmup::~Warmup() {
-    Painter::instance().cancel(state_.get());
+    Painter::instance().cancel(state_);
 }
 
 void Warmup::picture(const std::string& name, float scale) {
@@ -132,6 +147,7 @@ void Warmup::picturesOf(const Node& node, Vec2 scale) {
     for (const RefPtr<Node>& child : node.children()) picturesOf(*child, scale);
 }
 
+// Only resources and frames of them come here, which are safe to paint on the worker (see `Texture::paint`).
 void Warmup::paint(const std::shared_ptr<Texture>& texture, Size points, Vec2 scale) {
     const Renderer* renderer = Renderer::current();
     if (!texture || !renderer) return;
@@ -139,7 +155,7 @@ void Warmup::paint(const std::shared_ptr<Texture>& texture, Size points, Vec2 sc
     if (width < 1 || height < 1 || texture->hasPixels(width, height)) return;
     if (!state_->asked.emplace(texture.get(), width, height).second) return;
     state_->textures.push_back(texture);
-    Painter::instance().add({state_.get(), texture, width, height});
+    Painter::instance().add({state_, texture, width, height});
 }
 
 void Warmup::sound(const std::string& name) {
@@ -163,7 +179,7 @@ void Warmup::decodeNextSound(std::weak_ptr<State> weak) {
 }
 
 void Warmup::waitForPictures() const {
-    Painter::instance().waitFor(state_.get());
+    Painter::instance().waitFor(state_);
 }
 
 }  // namespace engine

@@ -17,7 +17,8 @@ class Texture;
 class Warmup {
 public:
     Warmup();
-    /// Drops what is still waiting, after the picture that the worker may be painting for it.
+    /// Drops what is still waiting, without waiting itself: a picture that the worker is painting for it is finished
+    /// there and thrown away.
     ~Warmup();
     Warmup(const Warmup&) = delete;
     Warmup& operator=(const Warmup&) = delete;
