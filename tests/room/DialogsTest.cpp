@@ -194,6 +194,23 @@ TEST_F(Dialogs, ThePlayerCardClosesBesideItOrAfterFiveSeconds) {
     EXPECT_EQ(tableTouches, 0);
 }
 
+TEST_F(Dialogs, EveryLineOfThePlayerCardStaysWholeOnTheCard) {
+    open(GamePlayerDetailInfoLayer::create(100231), {430, 440})
+        ->SetInitInfo(0, 0, "一个名字特别特别长的雀友一二三四", "255.255.255.255");
+    screenshot("room_player_card_long_name");
+    const Rect card = shownPicture("imges/sirenmajiang/game/spr_person_floor_1.png")->boundsOnScreen();
+    const auto labels = all<Label>();
+    ASSERT_EQ(labels.size(), 6u);
+    for (size_t line = 0; line < labels.size(); line += 2) {
+        const Label& caption = *labels[line];
+        const Label& value = *labels[line + 1];
+        SCOPED_TRACE(caption.text());
+        EXPECT_GE(caption.endOfText().x, caption.widthOf(caption.text()) - 1) << "the caption was cut";
+        EXPECT_LE(caption.boundsOnScreen().right(), value.boundsOnScreen().origin.x + 1);
+        EXPECT_LE(value.boundsOnScreen().right(), card.right()) << "the value ran off the card";
+    }
+}
+
 TEST_F(Dialogs, TheReconnectOverlayBlocksTheTable) {
     open(DuanxianChongLianLayer::create());
     tap(Vec2(640, 60));
