@@ -110,6 +110,16 @@ TEST_F(Dialogs, TheVoteShowsTheOthersAnswersAndTakesTheOwn) {
     EXPECT_FALSE(showsText("[Lucky陈]已同意解散"));
 }
 
+TEST_F(Dialogs, TheLongestNicknamesAnswerStaysOnTheVotePanel) {
+    const std::string longest = "一个名字特别特别长的雀友一二三四";  // All that a nickname's 50 bytes hold.
+    open(ShenqingJiesan_Room_Self_Layer::create({{0, "阿明"}, {1, longest}}, 0, {{1, 1}}, 101, longest, 150, 100, 1));
+    screenshot("room_vote_long_name");
+    const auto labels = all<Label>();
+    const auto answer = std::ranges::find(labels, "[" + longest + "]发起解散请求", &Label::text);
+    ASSERT_NE(answer, labels.end());
+    EXPECT_LE((*answer)->boundsOnScreen().right(), shownPicture("room/vote_panel.png")->boundsOnScreen().right());
+}
+
 TEST_F(Dialogs, TheVoteCountsDownToZeroAndStays) {
     openVote(10);
     step(4.1);
