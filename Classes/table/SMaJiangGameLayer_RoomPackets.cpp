@@ -90,7 +90,7 @@ void SMaJiangGameLayer::OnGameTableAllEnterBasicInfoReaded() {
     pNetTable = workingTable();
     pPendingNetTable = nullptr;
     if (previous != pNetTable) {
-        // Only the entry screens are told who created the room.
+        // Only the entry screens are told who created the room; without it the creator would lose the dissolve button.
         pNetTable->DevuvRoomBasicInfo(previous->GetCreatorUserID(), strRoomNo);
         MJNetGamePlayLogic::GetInstance()->DeleteTableInfo(previous);
     }

@@ -36,6 +36,20 @@ protected:
     }
 
     TableCell* row(int index) { return shown<TableView>()->cellAt(index); }
+
+    /// Each of the players' names under `root` ends before the next one starts.
+    void expectNamesApart(Node* root) {
+        std::vector<Rect> drawn;
+        for (const Player& player : players) {
+            const auto labels = all<Label>(root);
+            const auto name = std::ranges::find(labels, player.name, &Label::text);
+            ASSERT_NE(name, labels.end()) << player.name;
+            drawn.push_back((*name)->boundsOnScreen());
+        }
+        for (size_t column = 1; column < drawn.size(); ++column) {
+            EXPECT_LT(drawn[column - 1].right(), drawn[column].origin.x) << players[column - 1].name << " runs on";
+        }
+    }
 };
 
 TEST_F(RecordsTest, AsksOnceConnectedAndListsTheRoomsAsTheyCame) {
@@ -55,6 +69,7 @@ TEST_F(RecordsTest, AsksOnceConnectedAndListsTheRoomsAsTheyCame) {
     EXPECT_EQ(texts(row(0)).size(), 5 + 2 * 4);
     EXPECT_EQ(texts(row(2)).size(), 5);
     screenshot("records_full");
+    expectNamesApart(row(0));
 }
 
 TEST_F(RecordsTest, ALostConnectionMattersOnlyBeforeTheList) {
@@ -111,6 +126,7 @@ TEST_F(RecordsTest, HandsShowEachPlayersPointsInTheirColumn) {
     EXPECT_THAT(texts(row(6)), testing::IsEmpty());
     EXPECT_FALSE(row(7));
     screenshot("records_hands");
+    expectNamesApart(shown<SRMJZhanjiCellLayer>());
 
     // Only the icon of a filled row opens a replay.
     const auto icons = placesOfPicture(kReplayIcon);

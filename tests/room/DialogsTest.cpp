@@ -110,6 +110,16 @@ TEST_F(Dialogs, TheVoteShowsTheOthersAnswersAndTakesTheOwn) {
     EXPECT_FALSE(showsText("[Lucky陈]已同意解散"));
 }
 
+TEST_F(Dialogs, TheLongestNicknamesAnswerStaysOnTheVotePanel) {
+    const std::string longest = "一个名字特别特别长的雀友一二三四";  // All that a nickname's 50 bytes hold.
+    open(ShenqingJiesan_Room_Self_Layer::create({{0, "阿明"}, {1, longest}}, 0, {{1, 1}}, 101, longest, 150, 100, 1));
+    screenshot("room_vote_long_name");
+    const auto labels = all<Label>();
+    const auto answer = std::ranges::find(labels, "[" + longest + "]发起解散请求", &Label::text);
+    ASSERT_NE(answer, labels.end());
+    EXPECT_LE((*answer)->boundsOnScreen().right(), shownPicture("room/vote_panel.png")->boundsOnScreen().right());
+}
+
 TEST_F(Dialogs, TheVoteCountsDownToZeroAndStays) {
     openVote(10);
     step(4.1);
@@ -192,6 +202,23 @@ TEST_F(Dialogs, ThePlayerCardClosesBesideItOrAfterFiveSeconds) {
     tap(Vec2(900, 440));
     EXPECT_FALSE(shown<GamePlayerDetailInfoLayer>());
     EXPECT_EQ(tableTouches, 0);
+}
+
+TEST_F(Dialogs, EveryLineOfThePlayerCardStaysWholeOnTheCard) {
+    open(GamePlayerDetailInfoLayer::create(100231), {430, 440})
+        ->SetInitInfo(0, 0, "一个名字特别特别长的雀友一二三四", "255.255.255.255");
+    screenshot("room_player_card_long_name");
+    const Rect card = shownPicture("imges/sirenmajiang/game/spr_person_floor_1.png")->boundsOnScreen();
+    const auto labels = all<Label>();
+    ASSERT_EQ(labels.size(), 6u);
+    for (size_t line = 0; line < labels.size(); line += 2) {
+        const Label& caption = *labels[line];
+        const Label& value = *labels[line + 1];
+        SCOPED_TRACE(caption.text());
+        EXPECT_GE(caption.endOfText().x, caption.widthOf(caption.text()) - 1) << "the caption was cut";
+        EXPECT_LE(caption.boundsOnScreen().right(), value.boundsOnScreen().origin.x + 1);
+        EXPECT_LE(value.boundsOnScreen().right(), card.right()) << "the value ran off the card";
+    }
 }
 
 TEST_F(Dialogs, TheReconnectOverlayBlocksTheTable) {

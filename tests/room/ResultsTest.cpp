@@ -209,6 +209,17 @@ TEST_F(Results, TheFinalSettlementShowsEveryPlayersTotals) {
     EXPECT_EQ(placeOf("公杠次数   0"), Vec2(1090, 357));
     EXPECT_EQ(placeOf("暗杠次数   6"), Vec2(1090, 307));
     EXPECT_THAT(placesOfPicture("imges/majinag/jieSuan/ui_zj_p_floor_1.png"), ElementsAre(Vec2(490, 597)));
+    std::vector<Rect> frames;
+    for (const Sprite* sprite : all<Sprite>()) {
+        if (sprite->picture().ends_with("_floor_1.png")) frames.push_back(sprite->boundsOnScreen());
+    }
+    ASSERT_EQ(frames.size(), 4u);
+    for (const auto& [chair, nickname] : nicknames) {
+        const auto labels = all<Label>();
+        const auto name = std::ranges::find(labels, nickname, &Label::text);
+        ASSERT_NE(name, labels.end());
+        EXPECT_LE((*name)->boundsOnScreen().right(), frames[chair].right()) << nickname << " ran out of its frame";
+    }
 
     tap(Vec2(940, 70));
     EXPECT_THAT(reports.take(), ElementsAre("restart"));
@@ -249,7 +260,12 @@ TEST_F(Results, AClosedRoomListsItsPlayersInKeyOrder) {
     screenshot("room_closed_4");
     EXPECT_TRUE(shownPicture("imges/majinag/timeoff/ui_js_title_4.png"));
     EXPECT_THAT(texts(shown<TableView>()->cellAt(0)), ElementsAre("100231", "潮州小妹", "1000", "850", "-150"));
-    EXPECT_THAT(texts(shown<TableView>()->cellAt(1)), testing::Contains("126"));
+    EXPECT_THAT(texts(shown<TableView>()->cellAt(1)), ElementsAre("100232", nicknames.at(2), "1000", "1126", "126"));
+    const auto row = all<Label>(shown<TableView>()->cellAt(1));
+    for (size_t column = 1; column < row.size(); ++column) {
+        EXPECT_LT(row[column - 1]->boundsOnScreen().right(), row[column]->boundsOnScreen().origin.x)
+            << row[column - 1]->text() << " runs into " << row[column]->text();
+    }
     EXPECT_THAT(texts(shown<TableView>()->cellAt(2)), ElementsAre("100230", "", "1000", "1000", "0"));
 
     tap(shown<TableView>()->cellAt(0));

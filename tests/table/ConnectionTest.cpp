@@ -108,6 +108,16 @@ TEST_F(TableLink, ReentryAtAnotherTableCarriesTheRoomOver) {
     EXPECT_TRUE(hasLeft());
 }
 
+TEST_F(TableLink, ReentryAtAnotherTableLeavesTheCreatorTheRoom) {
+    openTable();
+    tableId = 8;
+    receiveReentry();
+    receive({4, 120});
+    EXPECT_TRUE(shown("yxc_jiesanfangjian"));
+    tap("yxc_fanhu");
+    EXPECT_TRUE(showsText("您是否要返回大厅,房间依旧保留"));
+}
+
 TEST_F(TableLink, ReentryShowsWhoLeftWhoCameAndWhatWasScoredMeanwhile) {
     openTable();
     const auto user = [&](int chair, uint32_t id) {

@@ -16,6 +16,7 @@ std::string roomNumberText(const PastRoom& room) {
 engine::Label* columnLabel(const std::string& text, float fontSize, engine::Color color) {
     constexpr float kColumnWidth = 146;
     constexpr float kSmallestScale = 0.7f;
+    // Nicknames run to 17 characters, which would lie over the names in the next columns.
     auto* label = engine::make<engine::Label>(text, fontSize, color);
     label->setMaxWidth(kColumnWidth / kSmallestScale);
     return shrunkToFit(label, kColumnWidth);

@@ -7,5 +7,5 @@
 std::string momentText(PlayMoment moment, const char* pattern = "%d-%02d-%02d %02d:%02d:%02d");
 std::string roomNumberText(const PastRoom& room);
 
-/// A name or a number that keeps to a player's column: a long one shrinks a little, and is then cut short.
+/// A player's name that keeps to its column: a long one shrinks a little, and is then cut short.
 engine::Label* columnLabel(const std::string& text, float fontSize, engine::Color color);

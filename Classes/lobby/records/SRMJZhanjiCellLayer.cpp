@@ -143,7 +143,7 @@ void SRMJZhanjiCellLayer::tableHallCellAtIndex(TableCell& cell, int index) const
     }
     for (const auto& [column, points] : pointsByColumn) {
         if (column < 0) continue;
-        add(columnLabel(std::to_string(points), kFontSize, kRowColor), kPointsX[column], kFirstPointsTag + column);
+        add(make<Label>(std::to_string(points), kFontSize, kRowColor), kPointsX[column], kFirstPointsTag + column);
     }
 }
 

@@ -128,7 +128,7 @@ void SRMJZhanjiLayer::tableHallCellAtIndex(TableCell& cell, int index) const {
     addHeading(cell, *room, index + 1);
     for (int i = 0; const PastRoom::Player& player : room->players()) {
         addText(columnLabel(player.NickName.str(), 32, kWhite), kPlayerColumns[i], kNamesY, kFirstNameTag + i);
-        addText(columnLabel(std::to_string(player.JifenChange), 32, kWhite), kPlayerColumns[i], kPointsY,
+        addText(make<Label>(std::to_string(player.JifenChange), 32, kWhite), kPlayerColumns[i], kPointsY,
                 kFirstPointsTag + i);
         ++i;
     }

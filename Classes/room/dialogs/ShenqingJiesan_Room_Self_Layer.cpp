@@ -71,6 +71,7 @@ void ShenqingJiesan_Room_Self_Layer::RefreshShowTTfMap() {
     float y = 350;
     for (const auto& [chair, nickname] : m_ChairNickNameMap) {
         if (chair == m_SelfChairID) continue;
+        // Shrunk to the request's width: the longest nicknames would otherwise run off the panel.
         Label* line = shrunkToFit(leftLabel(answerText(chair, nickname), 30), kTextWidth);
         m_TipLineLayer->addChildAt(line, {350, y}, kTextZ, kTextTag);
         y -= 30;

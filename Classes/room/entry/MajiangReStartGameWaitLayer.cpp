@@ -59,8 +59,8 @@ void MajiangReStartGameWaitLayer::addBackdrop(const std::string& roomText) {
         emptySeats_[place]->setVisible(false);
     }
     const Vec2 rulesAt{VisibleRect::center().x, 230};
-    const Sprite* plate = addChildAt(make<Sprite>("youxichang/ui_ysc_floor_5.png"), rulesAt, 13);
-    addChildAt(shrunkToFit(make<Label>(roomText, 20), plate->size().width), rulesAt, 14);
+    addChildAt(make<Sprite>("youxichang/ui_ysc_floor_5.png"), rulesAt, 13);
+    addChildAt(make<Label>(roomText, 20), rulesAt, 14);
 }
 
 void MajiangReStartGameWaitLayer::addFailurePanel() {

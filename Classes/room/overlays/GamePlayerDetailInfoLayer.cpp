@@ -12,8 +12,10 @@ constexpr float kMargin = 20;
 
 void addLine(Node& panel, float belowTop, const std::string& caption, float captionWidth, const std::string& value) {
     const float y = panel.size().height - belowTop;
+    // Shrunk, not boxed: "用户名:" is wider than its space, and a box would drop its colon and run it into the name.
     panel.addChildAt(shrunkToFit(leftLabel(caption, 20), captionWidth), {kMargin, y}, 6);
     const float valueX = kMargin + captionWidth;
+    // Cut at the card's edge: a long nickname would otherwise run off the card onto the table.
     panel.addChildAt(leftLabel(value, 20), {valueX, y}, 6)->setMaxWidth(panel.size().width - valueX - kMargin);
 }
 

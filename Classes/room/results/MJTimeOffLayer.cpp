@@ -97,10 +97,9 @@ void MJTimeOffLayer::fillCell(TableCell& cell, int index) {
     const Result result = getZJHEndGameMsgInfoByIdx(index);
     if (result.userId == kNoUser) return cell.setVisible(false);
 
-    const auto number = [](int64_t value, float fontSize) {
-        return shrunkToFit(make<Label>(std::to_string(value), fontSize), kColumnTextWidth);
-    };
+    const auto number = [](int64_t value, float fontSize) { return make<Label>(std::to_string(value), fontSize); };
     auto* nickname = make<Label>(GetUserNickName(result.userId), 34);
+    // A long nickname would run over the numbers on either side of it.
     nickname->setMaxWidth(kColumnTextWidth);
     Label* const texts[kColumns] = {number(result.userId, 34), nickname, number(result.pointsBrought, 36),
                                     number(result.pointsLeft, 36),

@@ -63,9 +63,9 @@ void SRMJJieSuanLayer::addPlayer(Vec2 top, int userId, const std::string& nickna
     addChildAt(GetChairFaceImgSprite(sex, userId), top - Vec2{72, 51}, 1);
     Label* name = addChildAt(make<Label>(nickname, 24), top - Vec2{30, 40}, 1);
     name->setAnchor({0, 0});
+    // A long nickname would run out of the player's frame into the next one.
     name->setMaxWidth(kNicknameWidth);
-    Label* id = shrunkToFit(make<Label>(format("ID:%d", userId), 24, kIdColor), kNicknameWidth);
-    addChildAt(id, top - Vec2{30, 70}, 1)->setAnchor({0, 0});
+    addChildAt(make<Label>(format("ID:%d", userId), 24, kIdColor), top - Vec2{30, 70}, 1)->setAnchor({0, 0});
 }
 
 void SRMJJieSuanLayer::addTotals(Vec2 top, const Totals& totals) {
