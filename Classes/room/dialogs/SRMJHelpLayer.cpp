@@ -93,8 +93,6 @@ void SRMJHelpLayer::On_Room_Guize_Beishu_Tip_Info_End() {
 }
 
 void SRMJHelpLayer::RefreshWanfaList() {
-    // A second drawing, after a late end of the reply, would otherwise lay every line over itself.
-    lines_->removeAllChildren();
     addLines(*lines_, listGuize, 446);
     addLines(*lines_, listBeishu, 300);
     pTextBeishuTitle->setVisible(!listBeishu.empty());
