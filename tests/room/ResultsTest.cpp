@@ -44,6 +44,15 @@ private:
 
 class Results : public DialogTest {
 public:
+    /// Each drawn label of a closed room's row ends before the next begins.
+    void expectColumnsApart(int rowIndex) {
+        const auto row = all<Label>(shown<TableView>()->cellAt(rowIndex));
+        for (size_t column = 1; column < row.size(); ++column) {
+            EXPECT_LT(row[column - 1]->boundsOnScreen().right(), row[column]->boundsOnScreen().origin.x)
+                << row[column - 1]->text() << " runs into " << row[column]->text();
+        }
+    }
+
     HandResult wonHand() const {
         HandResult hand{.ownChair = 2, .markedChair = 1, .birds = {111, 252, 331, 451, 193, 272}};
         hand.birdHits = {{111, 1}, {451, 1}};
@@ -261,11 +270,7 @@ TEST_F(Results, AClosedRoomListsItsPlayersInKeyOrder) {
     EXPECT_TRUE(shownPicture("imges/majinag/timeoff/ui_js_title_4.png"));
     EXPECT_THAT(texts(shown<TableView>()->cellAt(0)), ElementsAre("100231", "潮州小妹", "1000", "850", "-150"));
     EXPECT_THAT(texts(shown<TableView>()->cellAt(1)), ElementsAre("100232", nicknames.at(2), "1000", "1126", "126"));
-    const auto row = all<Label>(shown<TableView>()->cellAt(1));
-    for (size_t column = 1; column < row.size(); ++column) {
-        EXPECT_LT(row[column - 1]->boundsOnScreen().right(), row[column]->boundsOnScreen().origin.x)
-            << row[column - 1]->text() << " runs into " << row[column]->text();
-    }
+    expectColumnsApart(1);
     EXPECT_THAT(texts(shown<TableView>()->cellAt(2)), ElementsAre("100230", "", "1000", "1000", "0"));
 
     tap(shown<TableView>()->cellAt(0));
@@ -283,6 +288,7 @@ TEST_F(Results, AClosedRoomOfTwoShowsTwoRowsWhateverThePoints) {
     screenshot("room_closed_2");
     EXPECT_EQ(all<TableCell>().size(), 2u);
     EXPECT_TRUE(showsText("-4294967295"));
+    expectColumnsApart(1);
     press(Key::Back);
     EXPECT_THAT(reports.take(), ElementsAre("hall"));
 }

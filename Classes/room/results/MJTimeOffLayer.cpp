@@ -97,7 +97,10 @@ void MJTimeOffLayer::fillCell(TableCell& cell, int index) {
     const Result result = getZJHEndGameMsgInfoByIdx(index);
     if (result.userId == kNoUser) return cell.setVisible(false);
 
-    const auto number = [](int64_t value, float fontSize) { return make<Label>(std::to_string(value), fontSize); };
+    // The points are the server's int32 words: ten digits and a sign would run into the next column.
+    const auto number = [](int64_t value, float fontSize) {
+        return shrunkToFit(make<Label>(std::to_string(value), fontSize), kColumnTextWidth);
+    };
     auto* nickname = make<Label>(GetUserNickName(result.userId), 34);
     // A long nickname would run over the numbers on either side of it.
     nickname->setMaxWidth(kColumnTextWidth);
