@@ -95,6 +95,7 @@ void WanfaConfigShowLayer::onGetHelpConfigCallBack(const HttpEventData& event) {
 }
 
 void WanfaConfigShowLayer::refreshPicture(int tab, const std::string& url) {
+    // A saved file that is no picture, as when the host served something else at that address, is fetched again.
     if (tabs_[tab].hasPicture && url == settings::getString(urlKey(tab))) return;
     tabs_[tab].awaitedUrl = url;
     HttpUtils::create()->downLoadHelpPic(url, HttpUtils::intToString(tab));
