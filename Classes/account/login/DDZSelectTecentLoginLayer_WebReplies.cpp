@@ -27,6 +27,7 @@ std::string textOf(const rapidjson::Document& reply, const char* name) {
     return member != reply.MemberEnd() && member->value.IsString() ? member->value.GetString() : "";
 }
 
+/// A token with '&', '#' or a space in it would otherwise add to the query or cut it short.
 std::string escapedForQuery(const std::string& text) {
     std::string escaped;
     for (const unsigned char c : text) {

@@ -32,5 +32,6 @@ std::optional<JavaNotifyData> DDZSelectTecentLoginManager::keptResult() {
 
 void DDZSelectTecentLoginManager::Zhuxiao() {
     const std::lock_guard guard(lock_);
+    // A result still pending at logout would log the next login screen straight back in.
     kept_ = pending_ = std::nullopt;
 }
