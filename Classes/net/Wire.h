@@ -41,6 +41,7 @@ ByteView bytesOf(const Record& record) {
 }
 
 /// The longest start of a UTF-8 text that has at most `limit` bytes and does not end inside a character.
+/// A character cut in half would reach the server and the other players as text that is not UTF-8.
 constexpr std::string_view wholeCharacters(std::string_view text, size_t limit) {
     if (text.size() <= limit) return text;
     while (limit > 0 && (text[limit] & 0xC0) == 0x80) --limit;
