@@ -21,6 +21,7 @@ constexpr char kExplanation[] =
 
 bool sendFeedback(const std::string& text) {
     CMD_MainHall_Feedback feedback;
+    // Whole characters and a NUL: a text cut at byte 100 would reach the server unended and possibly not UTF-8.
     feedback.text.assign(text, CMD_MainHall_Feedback::kLongestText);
     feedback.length = static_cast<int32_t>(feedback.text.str().size() + 1);
     const ByteView used = bytesOf(feedback).first(sizeof feedback.length + feedback.length);
