@@ -91,6 +91,7 @@ TEST_F(Dialogs, SettingsReportMutingAndTheDissolveRequest) {
 
 TEST_F(Dialogs, TheVoteShowsTheOthersAnswersAndTakesTheOwn) {
     auto* vote = openVote(120);
+    step(0.5);
     screenshot("room_vote");
     EXPECT_TRUE(showsText("玩家[潮州小妹]申请解散房间,请等待其他玩家选择是否同意(超过2分钟没有选择,则默认为同意)"));
     EXPECT_EQ(placeOf("[潮州小妹]发起解散请求"), Vec2(350, 350));
@@ -122,7 +123,10 @@ TEST_F(Dialogs, TheLongestNicknamesAnswerStaysOnTheVotePanel) {
 
 TEST_F(Dialogs, TheVoteCountsDownToZeroAndStays) {
     openVote(10);
-    step(4.1);
+    EXPECT_EQ(shown<Label>("Text_left_time")->text(), "") << "the count starts with the first tick";
+    step(0.5);
+    EXPECT_EQ(shown<Label>("Text_left_time")->text(), "10");
+    step(3.6);
     EXPECT_EQ(shown<Label>("Text_left_time")->text(), "6");
     press(Key::Back);
     step(20);

@@ -241,6 +241,16 @@ TEST_F(Results, TheFinalSettlementShowsEveryPlayersTotals) {
     EXPECT_THAT(reports.take(), ElementsAre("hall"));
 }
 
+TEST_F(Results, TheSettlementsWayToTheHallKeepsItsLookWhilePressed) {
+    openSettlement(true, {});
+    draw();
+    const Color released = pixel({640, 70});
+    finger().touchBegan({640, 70});
+    draw();
+    EXPECT_EQ(pixel({640, 70}), released);
+    finger().touchCancelled();
+}
+
 TEST_F(Results, ARunningRoomsSettlementIsSharedAndContinued) {
     openSettlement(false, {{1, 6}, {3, -6}});
     screenshot("room_settlement_2");

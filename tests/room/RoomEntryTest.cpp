@@ -152,6 +152,25 @@ TEST_F(RoomEntry, RefusalsAndClosesEndTheWait) {
     EXPECT_EQ(exits.heard, std::vector(7, 0));
 }
 
+TEST_F(RoomEntry, TheCreatingLayersSpinnerGoesWithARefusalButTheJoiningLayersStays) {
+    constexpr char kSpinner[] = "imges/jiaozaiquan.png";
+    for (const Way way : {Way::Create, Way::Reenter, Way::Join}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        RoomEntryLayer* layer = show(make<Layer>())->addChild(entryLayer(way));
+        step(1.1);
+        EXPECT_TRUE(shownPicture(kSpinner));
+        EXPECT_EQ(layer->childByTag(145) != nullptr, way != Way::Join);
+        roomService.send({55, 53}, Payload(56).text(4, "房间不存在"));
+        step(0.4);
+        EXPECT_EQ(shownPicture(kSpinner) != nullptr, way == Way::Join);
+        step(1);
+    }
+
+    show(make<Layer>())->addChild(CEMaJiangRoomLayer::create(1))->SetShowLoadingSprite(false);
+    frame();
+    EXPECT_FALSE(shownPicture(kSpinner));
+}
+
 TEST_F(GameTest, RoomEntryGivesUpWithoutAnAddressOfTheRoomService) {
     CUserInfoManager::GetInstance()->OnOffLineLogOnSuccess(100001, "account", "password");
     for (const Way way : {Way::Create, Way::Reenter, Way::Join}) {

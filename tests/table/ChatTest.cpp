@@ -92,6 +92,19 @@ TEST_F(ChatTest, EditingAndAnEmptyTextKeepThePanelOpen) {
     EXPECT_THAT(roomService.received({101, 18}), ElementsAre(Payload(60).text(0, "大家好")));
 }
 
+TEST_F(ChatTest, TheEmoticonTabTakesTheKeyboardFromTheHiddenField) {
+    openTable();
+    openChat();
+    tapField();
+    type("你好");
+    tapEmoticonTab();
+    type("吗");
+    press(Key::Backspace);
+    step(0.1);
+    EXPECT_FALSE(isOpen()) << "the hidden field took the Backspace";
+    EXPECT_THAT(roomService.packets(), IsEmpty());
+}
+
 TEST_F(ChatTest, TheBackKeyOrATouchOutsideClosesThePanelUnsent) {
     openTable();
     openChat();

@@ -110,8 +110,18 @@ TEST_F(VoiceTest, ARecordingIsAnnouncedUploadedPieceByPieceAndPlayedBack) {
 
     fromService(322, about(kUserId, 2, 32));
     fromService(322, about(kUserId, 1, 31));
-    for (const Payload& bad : {taken(0, 0, userAt(kLeft)), taken(-1, 1), taken(10, -5), taken(0, 0).resize(27)}) {
-        fromService(291, bad);
+    fromService(291, taken(0, 0).resize(27));
+    fromService(291, taken(-10, 5));
+    EXPECT_THAT(voiceService.packets(), IsEmpty());
+    // An acknowledgement is taken at its word: the piece after it goes out under the message that it names.
+    const std::pair<Payload, Payload> acks[] = {
+        {taken(0, 0, userAt(kLeft)), piece(userAt(kLeft), 0, file.substr(0, 2048))},
+        {taken(-1, 1), piece(kUserId, 0, file.substr(0, 2048))},
+        {taken(10, -5), piece(kUserId, 5, file.substr(5, 2048))},
+    };
+    for (const auto& [ack, sent] : acks) {
+        fromService(291, ack);
+        EXPECT_EQ(voiceService.take({155, 285}), sent);
     }
     EXPECT_THAT(voiceService.packets(), IsEmpty());
 

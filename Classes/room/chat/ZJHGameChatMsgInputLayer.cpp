@@ -60,6 +60,8 @@ void ZJHGameChatMsgInputLayer::PhraseRows::fillCell(TableCell& cell, int row) {
     cell.addChild(strip("imges/chat/ui_lt_floor_1.png", kRowWidth, {0, 0}), 3);
     const auto phrase = mapChangYongWord.find(row + 1);
     auto* label = make<Label>(phrase == mapChangYongWord.end() ? "" : phrase->second, 28);
+    label->setBox({858, 32});
+    label->setAlignment(Align::Left, VerticalAlign::Center);
     cell.addChildAt(label, {8, 35}, 4)->setAnchor(kLeftMiddle);
 }
 
@@ -140,6 +142,7 @@ void ZJHGameChatMsgInputLayer::SwitchToTab(Tab tab) {
     pBiaoqingTable->setVisible(!phrases);
     pBtnChangYong->setEnabled(!phrases);
     pBtnBiaoqing->setEnabled(phrases);
+    // A hidden field that kept the keyboard would take the typing, and Backspace would no longer close the pop-up.
     pTextField->closeIME();
 }
 

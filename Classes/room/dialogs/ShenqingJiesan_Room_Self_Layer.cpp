@@ -53,7 +53,6 @@ void ShenqingJiesan_Room_Self_Layer::build(const std::string& askerNickname) {
     label->setAnchor({0.5, 1});
 
     RefreshShowTTfMap();
-    SetTimerProgress();
     schedule("countdown", 0.5, [this] { SetTimerProgress(); });
 }
 

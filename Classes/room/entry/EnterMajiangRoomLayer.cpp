@@ -10,7 +10,8 @@ EnterMajiangRoomLayer* EnterMajiangRoomLayer::create(const std::string& roomNumb
     return make<EnterMajiangRoomLayer>(roomNumber);
 }
 
-EnterMajiangRoomLayer::EnterMajiangRoomLayer(std::string roomNumber) : typedRoomNumber_(std::move(roomNumber)) {
+EnterMajiangRoomLayer::EnterMajiangRoomLayer(std::string roomNumber)
+    : RoomEntryLayer(kNoTag), typedRoomNumber_(std::move(roomNumber)) {
     start();
 }
 

@@ -15,8 +15,8 @@ constexpr double kLeaveDelay = 1.0;
 
 }  // namespace
 
-RoomEntryLayer::RoomEntryLayer() : TableEntry(static_cast<Node&>(*this)) {
-    addChild(ZJHCommonLoadingDlg::node(), 1, kSpinnerTag);
+RoomEntryLayer::RoomEntryLayer(int spinnerTag) : TableEntry(static_cast<Node&>(*this)) {
+    addChild(ZJHCommonLoadingDlg::node(), 1, spinnerTag);
 }
 
 void RoomEntryLayer::leaveWithTip(const std::string& text, Vec2 position) {

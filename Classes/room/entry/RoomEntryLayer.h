@@ -10,7 +10,8 @@ protected:
     /// Below the spinner.
     static constexpr engine::Vec2 kLowTipPosition{640, 240};
 
-    RoomEntryLayer();
+    /// The join layer keeps its spinner untagged.
+    explicit RoomEntryLayer(int spinnerTag = kSpinnerTag);
 
     /// A request that carries the user's id, account and password.
     template <class Request, class User>

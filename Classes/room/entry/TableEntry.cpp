@@ -23,6 +23,7 @@ void TableEntry::start() {
     if (connectionId_ > 0) {
         sendRequest();
     } else {
+        // Without an address nothing would ever answer, and a creation, which ignores the back key, would spin forever.
         OnTCPCloseEvent();
     }
 }

@@ -47,8 +47,9 @@ void SRMJJieSuanLayer::initLayer() {
                           &onMenuShare),
               m_IsRoomFinished ? -300 : -185, 1);
     if (m_IsRoomFinished) {
-        addButton(imageButton("imges/majinag/jieSuan/btn_zj_p_fanhui_1.png", "", [this] { onMenuBackToHall(); }), 0,
-                  kSmallerButton);
+        addButton(imageButton("imges/majinag/jieSuan/btn_zj_p_fanhui_1.png",
+                              "imges/majinag/jieSuan/btn_zj_p_fanhui_1.png", [this] { onMenuBackToHall(); }),
+                  0, kSmallerButton);
         addButton(imageButton("yoixichangzhanji/btn_restartgame_1.png", "yoixichangzhanji/btn_restartgame_2.png",
                               [this] { onMenuRestartNewJuGame(); }),
                   300, kSmallerButton);

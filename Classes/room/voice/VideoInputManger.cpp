@@ -50,7 +50,7 @@ std::string VideoInputManger::sentFile(int index) const {
 void VideoInputManger::OnPerPeaceDataRecvResponse(const VoiceMessageId& message, int connectionId, int32_t offset,
                                                   int32_t length) {
     const std::string path = sentFile(message.index);
-    if (path.empty() || offset < 0 || length < 0) return;
+    if (path.empty()) return;
 
     CNetWorkOpUtils* network = CNetWorkOpUtils::GetInstance();
     const int64_t start = int64_t{offset} + length;

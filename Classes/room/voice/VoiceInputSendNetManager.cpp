@@ -89,7 +89,6 @@ void VoiceInputSendNetManager::onPiece(ByteView payload) {
 }
 
 void VoiceInputSendNetManager::onPieceTaken(const CMD_MJ_Yuyin_Piece_Ack& taken) {
-    if (!isOwnUser(taken.message.sender)) return;
     store().OnPerPeaceDataRecvResponse(taken.message, connection_.id(), taken.offset, taken.length);
 }
 
