@@ -105,5 +105,6 @@ jobject JniBridge::context(JNIEnv* env) const {
     const jmethodID getter = env->GetStaticMethodID(class_, "JNIGetContext", "()Ljava/lang/Object;");
     if (threw(env)) return nullptr;
     const jobject object = env->CallStaticObjectMethod(class_, getter);
+    // A method of the bridge's class called on an object of another class would bring the Java machine down.
     return !threw(env) && object && env->IsInstanceOf(object, class_) ? object : nullptr;
 }

@@ -40,6 +40,7 @@ std::optional<TDInvFileUtils::Buffer> TDInvFileUtils::ReadFullNameFfileBu(const 
 
 std::optional<TDInvFileUtils::Buffer> TDInvFileUtils::ReadFullNameFfileBu2(const std::string& path, int64_t offset,
                                                                            int64_t size) {
+    // Past the end, bytes that were never read would go out in a voice piece to the server.
     if (size <= 0 || offset < 0 || size > GetFileSize(path) - offset) return std::nullopt;
     Buffer bytes(size);
     std::ifstream file(path, std::ios::binary);

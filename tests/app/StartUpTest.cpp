@@ -22,12 +22,24 @@ protected:
 };
 
 TEST_F(StartUp, TheWelcomeScreenLeadsToTheLoginAfterThreeSeconds) {
-    EXPECT_THAT(texts(), testing::Contains(testing::StartsWith("抵制不良游戏")));
+    const std::string notice =
+        "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活"
+        "。";
+    ASSERT_TRUE(showsText(notice));
+    EXPECT_EQ(placeOf(notice), (Vec2{650, 50}));
+    for (const Label* label : all<Label>()) {
+        if (label->text() != notice) continue;
+        EXPECT_EQ(label->fontSize(), 20);
+        EXPECT_EQ(label->color(), kBlack);
+    }
     screenshot("welcome");
     step(2.9);
     press(Key::Back);
     EXPECT_TRUE(shown<HuanYingStartLayer>());
-    step(1.3);
+    // The fade of a second changes the scenes at its middle.
+    step(0.55);
+    EXPECT_TRUE(shown<HuanYingStartLayer>());
+    step(0.1);
     EXPECT_TRUE(shown<DDZSelectTecentLoginLayer>());
 }
 

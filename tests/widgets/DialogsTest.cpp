@@ -75,6 +75,28 @@ TEST_F(DialogsTest, TipsKeepTheirOwnTimeAndGoWithTheirModalLayer) {
     EXPECT_TRUE(texts().empty());
 }
 
+TEST_F(DialogsTest, ATipBoxHasFivePointsAroundItsTextAndATipOfNoSecondsOnlyFades) {
+    ZFModelLayer* modal = screen->addChild(make<ZFModelLayer>());
+    modal->ShowTipTextDlgAuto2("", {300, 200}, 0, 40);
+    modal->ShowTipTextDlgAuto2("第一行\n第二行", {900, 200}, 0, 40);
+    const std::vector<CAutoAdjustTipShowInfoDlg*> tips = all<CAutoAdjustTipShowInfoDlg>();
+    ASSERT_EQ(tips.size(), 2u);
+    for (CAutoAdjustTipShowInfoDlg* tip : tips) {
+        const Size text = all<Label>(tip).at(0)->size();
+        const Rect expected{tip->position() - Vec2{text.width / 2 + 5, text.height / 2 + 5},
+                            {text.width + 10, text.height + 10}};
+        const Rect box = all<ColorLayer>(tip).at(0)->boundsInParent();
+        EXPECT_EQ((Rect{tip->position() + box.origin, box.size}), expected);
+    }
+    EXPECT_EQ(all<ColorLayer>(tips[0]).at(0)->size(), (Size{10, 10}));
+    EXPECT_GT(all<ColorLayer>(tips[1]).at(0)->size().height, 2 * 40);
+
+    step(0.09);
+    EXPECT_EQ(all<CAutoAdjustTipShowInfoDlg>().size(), 2u);
+    step(0.02);
+    EXPECT_TRUE(all<CAutoAdjustTipShowInfoDlg>().empty());
+}
+
 TEST_F(DialogsTest, ALongTextFromTheServerStaysWholeOnTheScreen) {
     const std::string refusal = "您的账号已在其他设备上登录，如果这不是您本人的操作，请尽快修改密码并联系客服处理";
     ZFModelLayer* modal = screen->addChild(make<ZFModelLayer>());
@@ -98,6 +120,13 @@ TEST_F(DialogsTest, TheSpinnerBlocksTouchesUntilItsTimeIsUp) {
     tap(kAvatar);
     EXPECT_EQ(news(), "");
     step(0.2);
+    tap(kAvatar);
+    EXPECT_EQ(news(), "avatar;");
+
+    screen->addChild(ZJHCommonLoadingDlg::node(2, 10), 30, ZJHCommonLoadingDlg::kTag);
+    step(1);
+    screen->removeChildByTag(ZJHCommonLoadingDlg::kTag);
+    step(10);
     tap(kAvatar);
     EXPECT_EQ(news(), "avatar;");
 
