@@ -20,6 +20,7 @@ void JNIDataHelper::OnZJHMedioRecordStop(const Text& path) {
 }
 
 void JNIDataHelper::on_AndroidAddtionCommonPayResult(int payInterface, int result, int unused, int extra) {
+    // On the engine's thread: the order, the user and the hall link that the report uses are rewritten there.
     engine::Director::instance().post([=] {
         ShangchengPurchaseManager::GetInstance()->OnCommonAddtionPayResult(payInterface, result, unused, extra);
     });
