@@ -141,7 +141,7 @@ void SMaJiangGameLayer::On_Client_HuPai_Action(const CMD_MJ_GAME_Hupai_Success_D
 
 void SMaJiangGameLayer::FD_Hupai_Action_End(int chair, int winningTile) {
     MJNetChairInfo* seat = seatAt(chair);
-    if (!seat || !isHandInPlay()) return;
+    if (!seat) return;
     seat->ClearAllOutsidePuke();
     seat->RegenerateInHandPukeLayer(this, true, winningTile);
 }

@@ -133,6 +133,7 @@ void SMaJiangGameLayer::On_Mul_DuoZhang_ChuPai_Dapai_Action_Msg(
     const std::set<int> sorted(record.tiles, record.tiles + record.tileCount);
     const std::vector<int> tiles(sorted.upper_bound(0), sorted.end());
     MJNetChairInfo* seat = seatAt(record.chair);
+    // A record that names no real tile has none to fly or to name aloud.
     if (seat && !tiles.empty()) On_Client_Mul_Duozhang_Dapai_Chupai(*seat, tiles);
     allowDiscard();
 }

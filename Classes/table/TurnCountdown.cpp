@@ -50,6 +50,7 @@ int64_t TurnCountdown::remaining() const {
 }
 
 void TurnCountdown::warnWhenLow() {
+    // A turn without a time limit, or one never started, would knock once for the 0 s that it seems to have left.
     if (nTurnSeconds == 0 || bTurnWarned || remaining() > kFirstWarning) return;
     bTurnWarned = remaining() <= kLastWarning;
     BackGroundSoundUtils::GetInstance()->PlayEffect("music/majiang/dongdongdong.mp3");
