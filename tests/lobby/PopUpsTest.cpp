@@ -88,6 +88,20 @@ TEST_F(PopUps, MessagesShowTheAnnouncementWithTheHighestId) {
     screenshot("hall_contact");
 }
 
+TEST_F(PopUps, ALongAnnouncementTitleStaysOnThePanel) {
+    const std::string title(31, 'W');
+    tell({54, 150}, Payload(48).i32s(0, {3, 0, 4, 1}).text(16, title).text(48, "text"));
+    tap("mes");
+    const Rect panel = shownPicture("lobby/messages_panel.png")->boundsOnScreen();
+    const auto labels = all<Label>();
+    const auto shownTitle = std::ranges::find(labels, title, &Label::text);
+    ASSERT_NE(shownTitle, labels.end());
+    const Rect drawn = (*shownTitle)->boundsOnScreen();
+    EXPECT_GE(drawn.origin.x, panel.origin.x);
+    EXPECT_LE(drawn.right(), panel.right());
+    screenshot("hall_messages_long_title");
+}
+
 TEST_F(PopUps, TheContactPanelsShowTheAccountsLastReceived) {
     show(MJFangKaLayer::create());
     EXPECT_EQ(hall.take({54, 1255}), Payload::words({2, 3, kChannelId, kUserId, 0, 0}));

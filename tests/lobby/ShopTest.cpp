@@ -68,8 +68,9 @@ TEST_F(Shop, AsksAgainAfterALogonAndPaysForTheFirstMatchingAnswerOnly) {
     tap("Button_3");
     screenshot("hall_order");
     tell({45, 102});
+    EXPECT_EQ(hall.count(kOrderRequest), 1u);
     tell({53, 102});
-    EXPECT_EQ(hall.count(kOrderRequest), 3u);
+    EXPECT_EQ(hall.count(kOrderRequest), 2u);
     tell(kOrder, order(2));
     tell(kOrder, order(1).resize(371));
     EXPECT_THAT(payments(), IsEmpty());

@@ -19,7 +19,9 @@ void addText(Node& panel, const GongGaoXini& announcement) {
     content->setBox({1000, 600});
     content->setAlignment(Align::Center);
     content->setAnchor({0.5, 1});
-    panel.addChildAt(make<Label>(announcement.title, 50, kInk), {640, 500}, kTextZ)->setMaxWidth(1000);
+    Label* title = panel.addChildAt(make<Label>(announcement.title, 50, kInk), {640, 500}, kTextZ);
+    // A title of 31 wide letters would run off the panel, out to both edges of the screen.
+    title->setMaxWidth(1000);
 }
 
 }  // namespace

@@ -31,7 +31,6 @@ void addHeading(Node& row, const PastRoom& room, int number) {
     Label* ordinal = make<Label>(format("%ld", long{number}), 36);
     row.addChildAt(ordinal, {75, kHeadingY}, kHeadingZ, kNumberTag)->setAnchor({0.5, 0});
     Label* roomNumber = make<Label>(roomNumberText(room), 30);
-    roomNumber->setMaxWidth(340);
     row.addChildAt(roomNumber, {163, kHeadingY}, kHeadingZ, kRoomTag)->setAnchor({0, 0});
     Label* time = make<Label>(momentText(room.played, "对战时间: %d-%02d-%02d %02d:%02d:%02d"), 30);
     row.addChildAt(time, {515, kHeadingY}, kTextZ, kTimeTag)->setAnchor({0, 0});

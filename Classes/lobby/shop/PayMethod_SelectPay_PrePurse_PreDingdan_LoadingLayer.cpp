@@ -63,7 +63,6 @@ void OrderWait::postGetDingDanDate() {
 
 void OrderWait::OnTCPReadEvent(const NetWorkEventData& event) {
     static constexpr PacketRoute<OrderWait> kRoutes[] = {
-        route<&OrderWait::postGetDingDanDate>(CMD_GP_LogonSuccessNotify::kCommand),
         route<&OrderWait::postGetDingDanDate>(CMD_MainHall_LogonInfoNotify::kCommand),
         route<&OrderWait::onNumbered>(),
         route<&OrderWait::onRefused>(CMD_Trade_Dingdan_Refused::kCommand),
@@ -99,6 +98,7 @@ void OrderWait::OnMainHallServerNotFind() {
 }
 
 void OrderWait::fail(Listener::Failure code, const std::string& text) {
+    // Told once: a later answer to a request sent again would otherwise start a payment after "failed" was shown.
     if (Listener* listener = std::exchange(listener_, nullptr)) {
         listener->OnLoading_AllAotuSelectPay_PrePurse_PreDingdan_Result(code, text);
     }

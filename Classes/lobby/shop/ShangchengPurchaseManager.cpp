@@ -20,6 +20,7 @@ ZJHUserInfoLogicManager& hall() {
 template <class Report>
 Report reportOn(const Order& order) {
     Report report;
+    // The buyer's id, not that of whoever is logged in now: the server would credit another player with the cards.
     report.userId = order.buyerId;
     report.interfaceType = order.interfaceType;
     report.orderId = order.orderId;
@@ -113,6 +114,8 @@ void ShangchengPurchaseManager::OnCommonAddtionPayResult(int interfaceType, int 
 
 bool ShangchengPurchaseManager::isDue(const Retry& retry) const {
     const CUserInfoManager* users = CUserInfoManager::GetInstance();
+    // Only while the buyer is logged in: a due report would log a player on again after a logout, or go out on
+    // another player's connection.
     return retry.CheckNeedRePostData() && users->IsUserLoginedMainHallSucccessded() &&
            users->loggedInUserId() == FindDingdanDataByID(retry.GetPurseIDIndex())->buyerId;
 }

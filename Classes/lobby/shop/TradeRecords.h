@@ -14,7 +14,7 @@ constexpr std::optional<int32_t> priceNumberOf(int32_t group, int32_t item) {
     return kRoomCardPacks[item - 1];
 }
 
-/// Some hall servers announce a logon with this in place of CMD_GP_LogonSuccessNotify.
+/// The hall's logon notice, on which a request for an order number goes out again.
 struct CMD_MainHall_LogonInfoNotify {
     static constexpr CMD_Command kCommand{53, 102};
 };

@@ -22,7 +22,6 @@ constexpr Contact kContacts[] = {{"kf_wx1", "房卡问题咨询: %s【微信号�
                                  {"kf_wx2", "代理招募:  %s【微信号】"},
                                  {"kf_wx3", "投诉举报: %s【微信号】"}};
 constexpr int kLineZ = 6;
-constexpr float kLineWidth = 620;
 
 }  // namespace
 
@@ -46,8 +45,6 @@ MJFangKaLayer::MJFangKaLayer() {
 void MJFangKaLayer::showStoredAccounts() {
     for (size_t i = 0; i < lines_.size(); ++i) {
         lines_[i]->setText(format(kContacts[i].pattern, settings::getString(kContacts[i].key).c_str()));
-        lines_[i]->setScale(1);
-        shrunkToFit(lines_[i], kLineWidth);
     }
 }
 
