@@ -133,6 +133,7 @@ void MJNetTableInfo::OnReadUserItemInfo(const MJ_GameTable_USerItemInfo& record)
     const bool newUser = seat.getUserID() != record.userId;
     seat.SetReadedUserItemInfo(record);
     std::erase(unconfirmedChairs_, record.chair);
+    // After the copy: filled from the empty seat, the snapshot of a player who comes late would name nobody.
     fillPlayerData(seat);
     lookUpHeadImage(seat);
     refreshPanel(seat, newUser);
