@@ -190,6 +190,14 @@ TEST_F(TableRecords, TheReconnectSnapshotWaitsForItsEndMarker) {
     EXPECT_THAT(seat(1).GetInHandPukeValueList(), ElementsAre(452, 121, 131)) << "a snapshot is applied once";
 }
 
+TEST_F(TableRecords, AnEnterRecordBetweenTheSnapshotAndItsEndMarkerKeepsTheSnapshot) {
+    early(93, payload(188, {{8, {2, 1}}, {108, {1, 121}}}));
+    feed({{4, 101}, payload(72, {{0, {5, 9, 1}}, {20, {1}}, {36, {3}}})});
+    early(98, {});
+    EXPECT_EQ(table().GetBankUserChairID(), 2);
+    EXPECT_THAT(seat(1).GetInHandPukeValueList(), ElementsAre(121));
+}
+
 TEST_F(TableRecords, WhatTheDialogsShow) {
     table().InitCreateAllChairLayer(layer);
     read(81, payload(12, {{0, {1, 700, -8}}}));

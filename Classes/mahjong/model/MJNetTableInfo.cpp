@@ -23,7 +23,6 @@ void MJNetTableInfo::ClearPrevInfo() {
     m_LeftSystemDipaiCount = 0;
     m_SpecialHupaiGangTipMap.clear();
     m_GamePlayerDataMap.clear();
-    m_GameSceneInfo.reset();
     for (const auto& [chair, seat] : m_ChairInfoMap) seat->ClearInfo();
 }
 
