@@ -1,5 +1,6 @@
 // The table as packets build it. Payloads are spelt out by offset, so that they prove the records' layouts.
 
+#include "account/user/CUserInfoManager.h"
 #include "app/ZJHGLobalData.h"
 #include "tests/mahjong/TableModelTest.h"
 #include "tests/support/Payload.h"
@@ -109,6 +110,15 @@ TEST_F(TableRecords, EnteringFillsTheTableAndItsSeats) {
     EXPECT_TRUE(table().GetChairInfoById(2)) << "left another table";
     feed({{4, 104}, payload(16, {{0, {5, 9, 2}}})});
     EXPECT_FALSE(table().GetChairInfoById(2));
+}
+
+TEST_F(TableRecords, AChairTakenOverWhileTheLinkWasDownForgetsTheOldPlayersFace) {
+    const std::string url = "http://example.test/700.png";
+    CUserInfoManager::GetInstance()->SetMJ_Readed_UserId_FaceHead_Img_Url(700, url);
+    feed({{4, 102}, userRecord(0, "玩家")});
+    EXPECT_EQ(seat(0).GetHeadImgUrl(), url);
+    feed({{4, 102}, payload(208, {{0, {5, 9, 3, 799}}})});
+    EXPECT_EQ(seat(0).GetHeadImgUrl(), "");
 }
 
 TEST_F(TableRecords, AHandFromTheDealToItsEnd) {

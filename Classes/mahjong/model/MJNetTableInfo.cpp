@@ -152,6 +152,7 @@ void MJNetTableInfo::refreshPanel(MJNetChairInfo& seat, bool newUser) {
 
 void MJNetTableInfo::lookUpHeadImage(MJNetChairInfo& seat) {
     CUserInfoManager* users = CUserInfoManager::GetInstance();
+    // Even when unknown: a chair taken over while the link was down would show the last player's face at hand end.
     seat.SetHeadImgUrl(users->Get_Other_User_Face_Img_Url(seat.getUserID()));
     if (seat.GetHeadImgUrl().empty() && seat.getUserID() != users->loggedInUserId()) {
         DevuvMJManager::GetInstance()->CheckServerReadHeadImgUrlByUserId(seat.getUserID());
