@@ -81,6 +81,14 @@ TEST_F(SeatPanels, PanelsAndEmptySeatsFollowThePlayers) {
     EXPECT_THAT(all<MJNetHouseChairLayer>(), SizeIs(1));
 }
 
+TEST_F(SeatPanels, APlayerWhosePanelComesAfterTheDealSitsAtTheHandsPlace) {
+    sitDown(2, 3);
+    feed({MJ_GameTable_USerItemInfo::kRefreshCommand, user(0, "小美").payload});
+    feed(deal(2, 3, {111}));
+    receive(packet(CMD_MJ_GameTable_User_Status{.chair = 0, .status = seat_status::kPlaying}));
+    EXPECT_THAT(placesOf<MJNetHouseChairLayer>(), ElementsAre(IsAt(1210, 550), IsAt(80, 180)));
+}
+
 TEST_F(SeatPanels, TapsReportTheChairOrInvite) {
     sitDown(1, 2);
     table().Outer_TouchBegan({610, 95});

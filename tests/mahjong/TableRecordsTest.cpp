@@ -1,5 +1,6 @@
 // The table as packets build it. Payloads are spelt out by offset, so that they prove the records' layouts.
 
+#include "account/user/CUserInfoManager.h"
 #include "app/ZJHGLobalData.h"
 #include "tests/mahjong/TableModelTest.h"
 #include "tests/support/Payload.h"
@@ -111,6 +112,15 @@ TEST_F(TableRecords, EnteringFillsTheTableAndItsSeats) {
     EXPECT_FALSE(table().GetChairInfoById(2));
 }
 
+TEST_F(TableRecords, AChairTakenOverWhileTheLinkWasDownForgetsTheOldPlayersFace) {
+    const std::string url = "http://example.test/700.png";
+    CUserInfoManager::GetInstance()->SetMJ_Readed_UserId_FaceHead_Img_Url(700, url);
+    feed({{4, 102}, userRecord(0, "玩家")});
+    EXPECT_EQ(seat(0).GetHeadImgUrl(), url);
+    feed({{4, 102}, payload(208, {{0, {5, 9, 3, 799}}})});
+    EXPECT_EQ(seat(0).GetHeadImgUrl(), "");
+}
+
 TEST_F(TableRecords, AHandFromTheDealToItsEnd) {
     deal();
     EXPECT_TRUE(table().getGameStarted());
@@ -188,6 +198,14 @@ TEST_F(TableRecords, TheReconnectSnapshotWaitsForItsEndMarker) {
     early(1034, payload(20, {{0, {1, 131}}}));
     early(98, {});
     EXPECT_THAT(seat(1).GetInHandPukeValueList(), ElementsAre(452, 121, 131)) << "a snapshot is applied once";
+}
+
+TEST_F(TableRecords, AnEnterRecordBetweenTheSnapshotAndItsEndMarkerKeepsTheSnapshot) {
+    early(93, payload(188, {{8, {2, 1}}, {108, {1, 121}}}));
+    feed({{4, 101}, payload(72, {{0, {5, 9, 1}}, {20, {1}}, {36, {3}}})});
+    early(98, {});
+    EXPECT_EQ(table().GetBankUserChairID(), 2);
+    EXPECT_THAT(seat(1).GetInHandPukeValueList(), ElementsAre(121));
 }
 
 TEST_F(TableRecords, WhatTheDialogsShow) {

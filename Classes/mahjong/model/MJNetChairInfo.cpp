@@ -58,6 +58,7 @@ void MJNetChairInfo::ClearInfo() {
     holdsDrawnTile_ = faceUp_ = false;
     handCount_ = 0;
     discards_.clear();
+    // Kept, the last hand's flowers would still lie beside the seat through the next.
     flowers_.clear();
     ClearPrevInsideValueDataList();
     ClearPrevNetPukeListLayer();

@@ -23,7 +23,6 @@ void MJNetTableInfo::ClearPrevInfo() {
     m_LeftSystemDipaiCount = 0;
     m_SpecialHupaiGangTipMap.clear();
     m_GamePlayerDataMap.clear();
-    m_GameSceneInfo.reset();
     for (const auto& [chair, seat] : m_ChairInfoMap) seat->ClearInfo();
 }
 
@@ -133,6 +132,7 @@ void MJNetTableInfo::OnReadUserItemInfo(const MJ_GameTable_USerItemInfo& record)
     const bool newUser = seat.getUserID() != record.userId;
     seat.SetReadedUserItemInfo(record);
     std::erase(unconfirmedChairs_, record.chair);
+    // After the copy: filled from the empty seat, the snapshot of a player who comes late would name nobody.
     fillPlayerData(seat);
     lookUpHeadImage(seat);
     refreshPanel(seat, newUser);
@@ -152,6 +152,7 @@ void MJNetTableInfo::refreshPanel(MJNetChairInfo& seat, bool newUser) {
 
 void MJNetTableInfo::lookUpHeadImage(MJNetChairInfo& seat) {
     CUserInfoManager* users = CUserInfoManager::GetInstance();
+    // Even when unknown: a chair taken over while the link was down would show the last player's face at hand end.
     seat.SetHeadImgUrl(users->Get_Other_User_Face_Img_Url(seat.getUserID()));
     if (seat.GetHeadImgUrl().empty() && seat.getUserID() != users->loggedInUserId()) {
         DevuvMJManager::GetInstance()->CheckServerReadHeadImgUrlByUserId(seat.getUserID());

@@ -107,6 +107,7 @@ void MJNetTableInfo::ClearGameScenes() {
 }
 
 void MJNetTableInfo::AdjuestAllChildLayerPosition_On_game_Start_End() {
+    // Every seat, not only those with a panel: a panel made later would stand at its seat's old place.
     for (const auto& [chair, seat] : m_ChairInfoMap) {
         seat->InitPosInfo(m_UserSelfChairIndex, m_SitDownMaxChairCount, m_GameStarted);
     }

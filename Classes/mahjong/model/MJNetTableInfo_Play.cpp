@@ -58,6 +58,7 @@ void MJNetTableInfo::OnGamePlayStartMsg(const MJ_GAME_PLAY_GameStart& record) {
     m_ZhuaNiaoHitValueMap.clear();
     m_ActiveGamePlayChairMap.clear();
 
+    // A lying player count would have a snapshot made for each of up to two thousand million chairs.
     for (int chair = 0; chair < std::min(record.playerCount, kMaxChairs); ++chair) {
         m_ActiveGamePlayChairMap[chair] = 1;
         m_GamePlayerDataMap[chair].chair = chair;

@@ -66,6 +66,7 @@ std::unique_ptr<Tile> MJNetTablePersonPukePai::NewInstance(int value, Node* pare
 
 std::string MJNetTablePersonPukePai::GetPukePaiSpriteImg(int value, int view) {
     const int kind = tiles::kindOf(value);
+    // A rank without a picture of its own, such as 0 or an eighth honour, would leave the tile blank or unseen.
     if (!tiles::isKind(kind) || view < kStanding || view > kFromLeft) return "youxichang/pai/ui_beimian.png";
     return format(kFacePictures[view - kStanding][tiles::suitOf(kind) - tiles::kCharacters], tiles::rankOf(kind));
 }
