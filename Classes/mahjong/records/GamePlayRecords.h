@@ -143,6 +143,7 @@ struct LongGroupRecord {
     int32_t concealed = 0;
     int32_t fromChair = 0;
     int32_t reserved = 0;
+    /// A negative count is refused as the lie it is, like every count, rather than taken for an empty group.
     int32_t count = 0;
 };
 /// A wind kong.
@@ -331,7 +332,8 @@ struct RuleLine {
     int32_t key = 0;
     std::string text;
 
-    /// Nothing when fewer bytes came than the record claims.
+    /// Nothing when fewer bytes came than the record claims, or when it claims fewer than its fixed part: such a
+    /// line would show as an empty row.
     static std::optional<RuleLine> read(ByteView payload) {
         PayloadReader reader(payload);
         const auto head = reader.read<CMD_MJ_GAME_Guize_Beishu_Tip_Detail>();
