@@ -101,6 +101,7 @@ void SMaJiangGameLayer::OnGameTableAllEnterBasicInfoReaded() {
     // A hand that ended while the link was down would leave its auto-play button and menus standing.
     if (!isHandInPlay()) clearHandAids();
     ReshowGameScenes(false);
+    // The hand count went into the table being built, so until now the text showed the old table's.
     RefreshGamplayCountTextInfo();
 }
 
