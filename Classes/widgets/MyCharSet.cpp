@@ -8,7 +8,9 @@ MyCharSet* MyCharSet::getinstence() {
 }
 
 std::u32string MyCharSet::utf8_to_unicode(const std::string& text) const {
-    return utf8::utf8to32(utf8::replace_invalid(text.substr(0, text.find('\0'))));
+    std::u32string characters = utf8::utf8to32(utf8::replace_invalid(text.substr(0, text.find('\0'))));
+    std::erase_if(characters, [](char32_t c) { return c > 0xFFFF; });
+    return characters;
 }
 
 std::string MyCharSet::unicode_to_utf8(const std::u32string& characters) const {

@@ -9,7 +9,8 @@ public:
     static MyCharSet* getinstence();
     static void destoryinstence() {}
 
-    /// One element for each character before the first NUL.
+    /// One element for each character before the first NUL, but none for a character of four bytes (an emoji, say),
+    /// which a limit in characters lets through uncounted.
     std::u32string utf8_to_unicode(const std::string& text) const;
     std::string unicode_to_utf8(const std::u32string& characters) const;
 };

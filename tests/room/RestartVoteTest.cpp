@@ -139,6 +139,8 @@ TEST_F(RestartVote, TheBackKeyLeavesTheRoom) {
     open(1, 4);
     press(Key::Back);
     EXPECT_EQ(roomService.count(kLeave), 1u);
+    frame();
+    EXPECT_TRUE(shown("chuangjian")) << "the hall, not an empty screen";
 }
 
 }  // namespace

@@ -165,8 +165,11 @@ TEST_F(VoiceTest, OnlyARecordingOfTheRightLengthAndSizeGoesOut) {
     for (const auto& test : cases) {
         SCOPED_TRACE(testing::Message() << test.seconds << " s, y " << test.liftAt << ", " << test.size << " bytes");
         files::write(recording, std::string(test.size, 'x'));
+        const size_t stopsBefore = java.callsTo("JniStopInputAudioRecord").size();
         speak(test.seconds, test.liftAt);
         EXPECT_EQ(voiceService.take({155, 281}).has_value(), test.sent);
+        // A recording found too short is stopped, and stopped once more as it is thrown away.
+        EXPECT_EQ(java.callsTo("JniStopInputAudioRecord").size() - stopsBefore, test.seconds < 0.4 ? 2u : 1u);
         EXPECT_EQ(musicPlays(), !test.sent);
         EXPECT_TRUE(test.tip.empty() ? !shown<CAutoAdjustTipShowInfoDlg>() : showsText(test.tip));
         step(5.1);

@@ -149,9 +149,9 @@ TEST_F(TextFieldTest, EachLimitCountsInItsOwnUnit) {
     type("goes nowhere");
 
     auto* feedback = open(CursorTextField::textFieldWithPlaceHolder(dialog, "意见", Label::kRegular, 25));
-    feedback->setInputMaxLength(3);
-    type("é😀中x");
-    EXPECT_EQ(feedback->getInputText(), "é😀中");
+    const std::string sixteen = "é一二三四五六七八九😀😀abcdef";
+    type(sixteen + "g😀");
+    EXPECT_EQ(feedback->getInputText(), sixteen) << "16 characters by default, emoji not counted";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "widgets/ZFModelLayer.h"
 
 /// The rule ("guize") and multiplier ("beishu") lines of the room being played.
+// Modal, or a tap on the dimmed table around the lines would press its buttons or raise and discard a tile.
 class SRMJHelpLayer : public ZFModelLayer, public INetWorkEventSink {
 public:
     static SRMJHelpLayer* create(int connectionId);

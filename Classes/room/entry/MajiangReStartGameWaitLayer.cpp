@@ -90,6 +90,7 @@ void MajiangReStartGameWaitLayer::OnMenuConfirmExit() {
 }
 
 void MajiangReStartGameWaitLayer::onKeyReleased(Key) {
+    // As the exit button: taking only this layer away would leave the player on an empty screen with no way out.
     OnMenuItemExit();
 }
 

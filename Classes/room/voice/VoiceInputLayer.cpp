@@ -116,9 +116,11 @@ void VoiceInputLayer::On_Event_Record_Start() {
 
 void VoiceInputLayer::On_Event_Record_End() {
     if (recordedMilliseconds() < kShortestMilliseconds) {
+        JNIDataHelper::StopInputAudioRecord();
         showTip("录制时间太短!");
         return On_Event_Record_Cancel();
     }
+    // Marked before the stop: a Java side that reports the finished file at once would find it unmarked and drop it.
     VideoInputManger::GetInstance()->AddNeedSendServerFileName(strRecordFile);
     stopRecorder();
 }
