@@ -70,6 +70,27 @@ TEST_F(PopUps, BothWaysOfSharingSendTheSamePage) {
     EXPECT_EQ(java.callsTo("JNISendShareFriendOrQuanRequest"), (std::vector{shared("0"), shared("1")}));
 }
 
+TEST_F(PopUps, EachPopUpDimsTheHallAsMuchAsItsOwnAndTheRulesNotAtAll) {
+    // A point of the hall's edge that no panel covers.
+    const Vec2 edge{1262, 400};
+    draw();
+    const Color hall = pixel(edge);
+    const auto dimmed = [](uint8_t channel, int alpha) { return channel * (255 - alpha) / 255; };
+    for (const auto& [opener, alpha] :
+         {std::pair<std::string, int>{"set", 128}, {"share", 128}, {"fankui", 128}, {"avatar", 150}, {"wanfa", 0}}) {
+        if (opener == "avatar") {
+            tap(Vec2{88, 650});
+        } else {
+            tap(opener);
+        }
+        draw();
+        const Color seen = pixel(edge);
+        EXPECT_NEAR(seen.r, dimmed(hall.r, alpha), 2) << opener;
+        EXPECT_NEAR(seen.g, dimmed(hall.g, alpha), 2) << opener;
+        pressBack();
+    }
+}
+
 TEST_F(PopUps, MessagesShowTheAnnouncementWithTheHighestId) {
     const auto shownAfter = [&](int id, int kind, const std::string& content) {
         tell({54, 150}, Payload(48).i32s(0, {id, 0, std::ssize(content), kind}).text(16, "title").text(48, content));

@@ -34,7 +34,9 @@ WanfaConfigShowLayer* WanfaConfigShowLayer::create() {
 }
 
 WanfaConfigShowLayer::WanfaConfigShowLayer() {
-    Node* layout = initLayer("rule.csb", "button_exit");
+    // The panel covers the hall nearly whole, so it needs no black under it.
+    Node* layout = addChild(loadLayout("rule.csb"), 1);
+    layout->require<Button>("button_exit")->onClick([this] { onMenuClose(); });
     layout->require("Node_chaoshan")->setVisible(true);
     layout->require("Node_jieshi")->setVisible(false);
     layout->require("Node_xunwu")->setVisible(false);
@@ -86,6 +88,7 @@ void WanfaConfigShowLayer::onGetHelpConfigCallBack(const HttpEventData& event) {
     if (config.Parse<rapidjson::kParseIterativeFlag>(event.text.c_str()).HasParseError()) {
         return log::debug(kLogTag, "GetJsonParseError=%d\n", config.GetParseError());
     }
+    // Read as an object or a text, an answer of another shape would trip the parser's checks and stop the game.
     if (!config.IsObject()) return;
     for (int tab = 1; tab <= kRulesPictureCount; ++tab) {
         const std::string name = format("help%d", tab);
