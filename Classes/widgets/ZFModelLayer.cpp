@@ -14,8 +14,8 @@ void ZFModelLayer::ShowTipTextDlgAuto2(const std::string& text, Vec2 position, f
     ::ShowTipTextDlgAuto2(*this, text, position, seconds, fontSize);
 }
 
-void ZFModelLayer::onKeyReleased(Key) {
-    runAction(act::removeSelf());
+void ZFModelLayer::onKeyReleased(Key key) {
+    if (key == Key::Back || key == Key::Backspace) runAction(act::removeSelf());
 }
 
 Node* ZFModelLayer::addDimmedLayout(const std::string& layoutFile, uint8_t dimAlpha) {
