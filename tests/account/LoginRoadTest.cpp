@@ -7,6 +7,7 @@
 #include "room/entry/CEMaJiangRoomLayer.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/InProcessServer.h"
+#include "tests/support/LocalServerTest.h"
 #include "tests/support/RecordingJava.h"
 
 namespace {
@@ -33,6 +34,22 @@ TEST_F(LoginRoad, LeadsFromTheLaunchToAConfirmedLogonAtTheLocalServer) {
     EXPECT_TRUE(shown<CEMaJiangRoomLayer>());
     EXPECT_TRUE(waitUntil([&] { return !shown<CEMaJiangRoomLayer>(); }, 3));
     EXPECT_TRUE(waitUntil([&] { return shown<MaJiangHallLayer>(); }));
+}
+
+using RevokedLogin = LocalServerTest;
+
+// The server refuses a saved login that it no longer honours, and says to forget it: the retry must not offer it again.
+TEST_F(RevokedLogin, GivesWayToTheWeChatIdentityOnTheNextAttempt) {
+    localserver::User& known = server.users().findOrAdd(kAccount);
+    known.password = "issued";
+    CUserInfoManager::GetInstance()->SaveLoginedAccountToFile(known.id, kNickname, "outdated", 1, "union-id");
+    ASSERT_NO_FATAL_FAILURE(launch());
+    tap("Button_2");
+    ASSERT_TRUE(waitUntil([&] { return showsText("登录已失效,请重新登录"); }));
+
+    ASSERT_TRUE(waitUntil([&] { return shown<Login_To_MainHall_Midddle_Wait_For_Game_Table_Info_Layer>(); }));
+    EXPECT_EQ(CUserInfoManager::GetInstance()->loggedInUserId(), known.id);
+    EXPECT_EQ(CUserInfoManager::GetInstance()->GetLoginedUser()->GetPassWord(), "issued");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ private:
     void openConnection() override;
     void PostLoginServerRequest() override;
     bool takesReplies() const override { return inProgress(); }
+    // Offered again, a login that the server has declared void would be refused again on every retry.
     void onSavedLoginRevoked() override { savedLogin_ = {}; }
     void saveLogin(const CLoginedUserInfo& user) override;
     void openNextScreen() override;
