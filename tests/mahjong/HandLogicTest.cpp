@@ -105,6 +105,8 @@ TEST(HandLogic, NamesTheFirstAllowedPatternThatFits) {
         const char* hand;
         int withAllMethods, withNone;
     } cases[] = {
+        {"11 12 13 14 15 16 17 18 19 21 21 21 33 33", 1, 1},
+        {"11 12 13 21 22 23 31 32 33 41 41 42 42 *", 1, 1},
         {"11 12 13 21 22 23 31 32 33 41 45 * * *", 1, 1},
         {"41 41 41 41 11 12 13 21 22 23 31 31 * *", 1, 1},
         {"41 41 41 41 11 12 13 21 22 23 31 31 32 *", 0, 0},
@@ -112,17 +114,30 @@ TEST(HandLogic, NamesTheFirstAllowedPatternThatFits) {
         {"* * * * *", 0, 0},
         {"15 * * * *", 1, 1},
         {"18 19 21 33 33", 0, 0},
+        {"11 12 15 16 17 21 22 23 31 32 33 44 44 44", 0, 0},  // 11 12 have no third and no wild to fill it.
+        {"11 12 15 16 17 21 22 23 31 32 33 44 44 *", 1, 1},
+        {"11 12 13 21 22 23 31 32 33 35 36 37 * *", 1, 1},
+        {"11 13 21 22 23 31 32 33 15 15 16 17 18 *", 1, 1},
+        {"19 21 22 23 31 32 33 15 15 16 17 18 * *", 1, 1},
         {"12 14 14 14 15 15 16 16 17 18 18 18 19 *", 0, 0},  // A true win that the shortcuts miss.
+        {"11 11 22 22 33 33 44 44 15 15 16 16 17 17", 2, 0},
+        {"11 11 22 22 33 33 44 44 15 15 16 16 17 *", 2, 0},
+        {"11 11 11 11 22 22 33 33 44 44 15 15 16 16", 2, 0},
+        {"11 11 11 22 22 33 33 44 44 15 15 16 16 *", 2, 0},
         {"11 11 12 12 13 13 24 24 25 25 26 26 41 41", 2, 1},
         {"11 11 11 22 22 33 33 44 44 15 15 18 18 *", 2, 0},
         {"11 11 11 22 22 33 33 44 44 15 15 16 16 17", 0, 0},
         {"11 11 22 22 33 33 44 44 15 15 *", 0, 0},
         {"11 19 21 29 31 39 41 42 43 44 45 46 47 47", 3, 0},
+        {"11 19 21 29 31 39 41 42 43 44 45 46 47 *", 3, 0},
         {"11 19 21 29 31 39 41 42 43 44 45 46 * *", 3, 0},
+        {"11 12 19 21 29 31 39 41 42 43 44 45 46 47", 0, 0},
         {"11 11 19 19 21 29 31 39 41 42 43 44 45 *", 0, 0},
         {"11 19 21 29 31 39 41 42 43 44 *", 0, 0},
         {"41 42 43 44 44 44 45 46 47 11 12 13 15 15", 4, 0},
+        {"41 41 42 42 43 43 11 12 13 21 22 23 15 15", 4, 0},
         {"42 43 33 33 33 45 45 45 11 12 13 15 15 *", 4, 0},
+        {"11 14 17 22 25 28 33 36 39 41 42 43 44 45", 5, 0},
         {"11 14 17 22 25 28 33 36 39 41 42 43 44 *", 5, 0},
         {"11 13 17 22 25 28 33 36 39 41 42 43 44 45", 0, 0},
         {"0 0", 0, 0},
@@ -171,20 +186,36 @@ TEST(HandLogic, ListsSpecialHandsAndTheirMultiplier) {
 }
 
 TEST(HandLogic, ListsWaitingTilesFromTheSuitsHeld) {
-    const auto waiting = [](const char* hand, const Logic::IntSet& wildSet = {}) {
+    const Logic::IntSet normal{{1, 1}}, pairs{{1, 1}, {2, 1}}, orphans{{3, 1}}, redWild{{45, 1}};
+    const struct {
+        const char* hand;
+        Logic::IntSet methods, wildSet;
+        const char* waiting;
+    } cases[] = {
+        {"11 11 11 22 22 22 33 33 33 44 44 44 15", normal, {}, "15x2 "},
+        {"11 12 13 14 15 16 17 18 19 11 12 13 15", normal, {}, "15x3 "},
+        {"11 11 22 22 33 33 44 44 15 15 16 16 17", pairs, {}, "17x3 "},
+        {"11 11 22 22 33 33 44 44 15 15 16 16 17", normal, {}, ""},
+        {"11 11 11 22 22 33 33 44 44 15 15 16 16", pairs, {}, "11x4 "},
+        {"11 19 21 29 31 39 41 42 43 44 45 46 47",
+         orphans,
+         {},
+         "11x5 19x5 21x5 29x5 31x5 39x5 41x5 42x5 43x5 44x5 45x5 46x5 47x5 "},
+        {"41 41 41 42 42 42 43 43 43 44 44 45 45", normal, {}, "44x4 45x4 "},
+        // A held wild tile brings the honours in as candidates, and none of them completes this hand.
+        {"11 12 13 21 22 23 31 32 33 15 15 16 45", pairs, redWild, "14x1 15x1 16x1 17x1 18x1 "},
+        {"45", pairs, redWild, "41x4 42x4 43x4 44x4 46x4 47x4 "},
+        {"11 11 11 11", pairs, {}, ""},
+    };
+    for (const auto& [hand, methods, wildSet, expected] : cases) {
         std::string text;
         for (const auto& tile :
-             Logic::Caculate_InHandPuke_Expcet_Value_Left_Add_Can_Hupai_Data(0, ids(hand), wildSet, {}, {{2, 1}})) {
-            EXPECT_EQ(tile.multiplied, tile.multiplier > 1);
+             Logic::Caculate_InHandPuke_Expcet_Value_Left_Add_Can_Hupai_Data(0, ids(hand), wildSet, {}, methods)) {
+            EXPECT_EQ(tile.multiplied, tile.multiplier > 1) << hand;
             text += std::to_string(tile.kind) + "x" + std::to_string(tile.multiplier) + " ";
         }
-        return text;
-    };
-    EXPECT_EQ(waiting("11 11 11 22 22 22 33 33 33 44 44 44 15"), "15x2 ");
-    EXPECT_EQ(waiting("11 11 11 22 22 33 33 44 44 15 15 16 16"), "11x4 ");
-    EXPECT_EQ(waiting("11 12 13 21 22 23 31 32 33 15 15 16 45", {{45, 1}}), "14x1 15x1 16x1 17x1 18x1 ");
-    EXPECT_EQ(waiting("45", {{45, 1}}), "41x4 42x4 43x4 44x4 46x4 47x4 ");
-    EXPECT_EQ(waiting("11 11 11 11"), "");
+        EXPECT_EQ(text, expected) << hand;
+    }
 }
 
 TEST(HandLogic, MarksEveryCopyWhoseDiscardLeavesAReadyHand) {
@@ -193,7 +224,9 @@ TEST(HandLogic, MarksEveryCopyWhoseDiscardLeavesAReadyHand) {
     };
     EXPECT_EQ(marked("11 12 13 21 22 23 31 32 33 15 15 16 17 41"), (Logic::IntSet{{151, 1}, {152, 1}, {411, 1}}));
     EXPECT_EQ(marked("11 45", {{45, 1}}), (Logic::IntSet{{111, 1}}));
-    EXPECT_TRUE(marked("11 12 13 21 22 23 31 32 33 15 15 16 17").empty());
+    for (const char* hand : {"11 12 13 21 22 23 31 32 33 15 15 16 17", "11 12 13 21 22 23 31 32 33 15 15 16"}) {
+        EXPECT_TRUE(marked(hand).empty()) << hand;
+    }
 }
 
 TEST(HandLogic, WildFlyingNeedsASpareWildTileBesideCompleteGroups) {
@@ -218,7 +251,11 @@ TEST(HandLogic, ListFormsCountALastWildTileAsItself) {
 }
 
 TEST(HandLogic, NeighboursStayInsideTheirSuit) {
+    EXPECT_EQ(Logic::GetPukeNormalValue(tiles::kNoTile), 0);
+    EXPECT_EQ(Logic::GetPukeNormalValue(453), 45);
     EXPECT_EQ(Logic::Get_Nearby_Normal_Value(17, 2), 19);
+    EXPECT_EQ(Logic::Get_Nearby_Normal_Value(19, 1), -1);
+    EXPECT_EQ(Logic::Get_Nearby_Normal_Value(21, -1), -1);
     EXPECT_EQ(Logic::Get_Nearby_Normal_Value(19, 2), -1);
     EXPECT_EQ(Logic::Get_Nearby_Normal_Value(41, 1), -1);
     EXPECT_EQ(Logic::Get_Nearby_Normal_Value(41, 0), 41);
@@ -228,8 +265,10 @@ TEST(HandLogic, AMeldKeepsOnlyTheTilesThatItsRecordHasRoomFor) {
     Meld group;
     group.FromServerData({1, 3, 1, 2, 7, {111, 112, 113, 114, 121}});
     EXPECT_THAT(group.GetValueList(), ElementsAre(111, 112, 113, 114, 121));
-    group.FromServerData({1, 3, 1, 2, -4, {111}});
-    EXPECT_TRUE(group.tiles.empty());
+    for (const int count : {0, -4}) {
+        group.FromServerData({1, 3, 1, 2, count, {111}});
+        EXPECT_TRUE(group.tiles.empty()) << count;
+    }
 }
 
 }  // namespace

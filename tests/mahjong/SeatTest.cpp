@@ -146,6 +146,16 @@ TEST_F(Seat, ReadyMarkersAndWaitingTiles) {
     EXPECT_THAT(own.Caculate_InHandPuke_Expcet_Value_Left_Add_Can_Hupai_Data(151), ElementsAre(FieldsAre(41, 1, 0)));
 }
 
+TEST_F(Seat, ReadyMarkersStandOverTheTilesAsTheyWereLaidOut) {
+    MJNetChairInfo& own = holding({111, 121, 131, 211, 221, 231, 311, 321, 331, 151, 411});
+    feed(melds(0, {{1, Group::kPung, 0, 1, 3, {341, 342, 343}}}));
+    own.RegenerateInHandPukeLayer(layer, false, 0);
+    // The turn comes round and asks for a discard before anything lays the hand out again.
+    own.SetHasNeedDachuMJPuke(true);
+    EXPECT_THAT(own.Caculate_InHandPuke_Can_Out_Tingpai_PointList(), ElementsAre(IsAt(579, 150), IsAt(1139, 150)));
+    EXPECT_NEAR(placeOf(face(411, Tile::kStanding)).x, 1139, 0.5);
+}
+
 TEST_F(Seat, LongWaitingListsLoseTheKindsThatCannotCome) {
     MJNetChairInfo& own = holding({111, 121});
     feed(discards(1, {112, 122}));

@@ -60,6 +60,42 @@ TEST_F(TileSprites, ARebuildReplacesEveryPartAndDestructionRemovesThem) {
     EXPECT_THAT(layer->children(), IsEmpty());
 }
 
+TEST_F(TileSprites, AHiddenHandStandsAsBacksThatOverlapTowardsTheOwnSeat) {
+    enterFullTable(0, 4);
+    feed(deal(0, 4, {111, 121}));
+    MJNetChairInfo& right = seat(1);
+    right.RegenerateInHandPukeLayer(layer, false, 0);
+    const auto backs = sprites("youxichang/pai/ui_you.png");
+    ASSERT_THAT(backs, SizeIs(13));
+    std::vector<int> depths;
+    for (int i = 0; i < 13; ++i) {
+        const Node* tile = backs[12 - i]->parent();  // Drawn from the lowest z up.
+        EXPECT_EQ(tile->position(), right.GetTablePukeIndexStartPostion(i, false)) << i;
+        EXPECT_EQ(backs[12 - i]->scale().x, 1) << i;
+        depths.push_back(tile->zOrder());
+    }
+    EXPECT_EQ(depths.front(), 51);
+    EXPECT_EQ(depths.back(), 39);
+    EXPECT_TRUE(std::ranges::is_sorted(depths, std::greater{}));
+}
+
+TEST_F(TileSprites, DiscardsLieInTheViewAndScaleOfTheirSeat) {
+    const struct {
+        int chair, view;
+        float scale;
+    } cases[] = {{0, Tile::kLying, 0.9f}, {1, Tile::kFromRight, 1}, {2, Tile::kLying, 0.9f}, {3, Tile::kFromLeft, 1}};
+    enterFullTable(0, 4);
+    for (const auto& c : cases) {
+        const int tile = 211 + 10 * c.chair;
+        feed(discards(c.chair, {tile}));
+        seat(c.chair).ReCreateAllOutsidePuke(layer);
+        const Sprite* shown = face(tile, c.view);
+        ASSERT_NE(shown, nullptr) << c.chair;
+        EXPECT_EQ(shown->scale().x, c.scale) << c.chair;
+        EXPECT_EQ(shown->parent()->position(), seat(c.chair).GetOutsidePuke_Value_Position(0)) << c.chair;
+    }
+}
+
 TEST_F(TileSprites, ConcealedKongsAreFaceDownAsTheRuleSetSays) {
     const struct {
         int ruleSet, type;

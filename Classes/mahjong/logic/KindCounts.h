@@ -68,6 +68,7 @@ public:
         KindCounts flat;
         for (const auto& [kind, count] : counts) {
             if (count < 1) continue;
+            // A tile id from a lying server that is no tile, or a fifth copy, would pass as a pair or a pung.
             if (!tiles::isKind(kind) || count > tiles::kCopies) return std::nullopt;
             const KindSet member = kinds::only(kind);
             for (int i = 0; i < tiles::kCopies; ++i) flat.atLeast_[i] |= i < count ? member : 0;

@@ -77,6 +77,8 @@ std::vector<engine::Vec2> MJNetChairInfo::Caculate_InHandPuke_Can_Out_Tingpai_Po
 
     std::vector<Vec2> points;
     for (const auto& [position, sprite] : handSprites_) {
+        // Where the tile was laid out: a turn that sets the drawn-tile flag lays nothing out again, and the slot of
+        // the flag's present value would put the last marker beside its tile.
         if (ready.contains(sprite->GetValueX())) points.emplace_back(handHomes_.at(position).x, kMarkerY);
     }
     return points;
