@@ -15,7 +15,8 @@ STARTS = 5
 HALL_BUTTONS = {"shop": (340, 48), "records": (540, 48), "messages": (740, 48), "sharing": (940, 48),
                 "rules": (1080, 672), "feedback": (1156, 672), "settings": (1232, 672), "player card": (88, 650),
                 "keypad": (954, 318), "room options": (610, 318)}
-HALL_PILLAR = (20, 300)  # Every other screen dims or hides it.
+HALL_PILLAR = (20, 300)  # A red pillar at the edge, which every pop-up but the rules dims.
+HALL_FLOOR = (640, 110)  # The floor below the two big buttons, which the rules cover.
 
 
 def seconds_to_first_frame():
@@ -32,11 +33,16 @@ def peak_megabytes(game):
 
 
 def tour_hall(display):
-    def is_in_hall():
+    def pillar_is_bright():
         red, green, _ = display.colour(HALL_PILLAR)
         return red > 220 and green < 140
 
-    wait_until(is_in_hall, "the hall")
+    wait_until(pillar_is_bright, "the hall")
+    floor = display.colour(HALL_FLOOR)
+
+    def is_in_hall():
+        return pillar_is_bright() and max(abs(a - b) for a, b in zip(display.colour(HALL_FLOOR), floor)) < 24
+
     for name, place in HALL_BUTTONS.items():
         display.click(place)
         wait_until(lambda: not is_in_hall(), f"the {name} to open")
