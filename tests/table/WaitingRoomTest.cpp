@@ -140,6 +140,22 @@ TEST_F(WaitingRoom, TheRulesComeFromTheModelOnceTheyAreComplete) {
     EXPECT_EQ(roomService.count({101, 615}), 0u);
 }
 
+TEST_F(WaitingRoom, RulesAskedForTwiceShowEachLineOnce) {
+    openTable();
+    tap("yxc_guize");
+    press(Key::Back);
+    tap("yxc_guize");
+    EXPECT_EQ(roomService.count({101, 615}), 2u);
+    for (int answer = 0; answer < 2; ++answer) {
+        receive({77, 3217});
+        receive({77, 3288}, Payload::words({20, 1}).text(8, "可以抢杠"));
+        receive({77, 3288}, Payload::words({18, 2}).text(8, "七对2倍"));
+        receive({77, 3335});
+    }
+    EXPECT_EQ(std::ranges::count(texts(shown<SRMJHelpLayer>()), "可以抢杠"), 1);
+    EXPECT_EQ(std::ranges::count(texts(shown<SRMJHelpLayer>()), "七对2倍"), 1);
+}
+
 TEST_F(WaitingRoom, AVoteIsAskedForAnsweredAndRefused) {
     openTable();
     tap("yxc_shezhi");

@@ -83,11 +83,14 @@ void SRMJHelpLayer::On_Room_Guize_Beishu_Tip_Info_Start() {
 }
 
 void SRMJHelpLayer::On_Room_Guize_Beishu_Tip_Info_Detail(ByteView payload) {
+    // Lines of a second answer, to a pop-up opened again before the first came, would show every line twice.
+    if (bGuizeComplete) return;
     const auto line = RuleLine::read(payload);
     if (line) (line->key == Line::kRuleLine ? listGuize : listBeishu).push_back(line->text);
 }
 
 void SRMJHelpLayer::On_Room_Guize_Beishu_Tip_Info_End() {
+    if (bGuizeComplete) return;
     bGuizeComplete = true;
     RefreshWanfaList();
 }
