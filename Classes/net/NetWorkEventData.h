@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/Clock.h"
 #include "net/Wire.h"
 
 enum NetWorkEventType {
@@ -28,4 +29,6 @@ struct NetWorkEventData {
     uint16_t nMainCmd;  ///< 0 unless a packet was read.
     uint16_t nSubCmd;
     Bytes pData;
+    /// When the network thread posted it. The pump may hand it on much later: it stands while the game is put away.
+    engine::Clock::Duration arrivedAt = engine::Clock::steady();
 };

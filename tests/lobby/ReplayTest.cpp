@@ -1,3 +1,4 @@
+#include "app/startup/GameApplication.h"
 #include "lobby/replay/HuiFangMJTable.h"
 #include "lobby/replay/HuifangMJPlayResultLayer.h"
 #include "tests/lobby/HistoryPackets.h"
@@ -171,6 +172,68 @@ TEST_F(ReplayTest, ARequestThatIsNeverAnsweredIsNotAwaitedPastItsTimeOut) {
         ASSERT_FALSE(shownPicture(kSpinner)) << headerOnly;
         forward();
         EXPECT_THAT(seat(0).discards(), ElementsAre(111)) << headerOnly;
+        tap(shownPicture(kLeaveReplay));
+    }
+}
+
+TEST_F(ReplayTest, AnswersThatWaitedWhileTheGameWasPutAwayReachTheirOwnReplays) {
+    open();
+    tap(shownPicture(kLeaveReplay));
+    handRecord = hand(502, 4, {{8, 0}, {kUserId, 0}, {7, 0}});
+    open();
+    // Both answers come in time, and wait for the engine to come back.
+    GameApplication application;
+    application.didEnterBackground();
+    sendHand({move(0, kDiscard, 111)});
+    header = Payload(444).i32s(116, {291, 292});
+    sendHand({move(0, kDiscard, 292)});
+    step(15);
+    application.willEnterForeground();
+    step(0.2);
+
+    ASSERT_FALSE(shownPicture(kSpinner));
+    forward();
+    EXPECT_TRUE(showsText("第4局"));
+    EXPECT_THAT(seat(0).GetInHandPukeValueList(), ElementsAre(291));
+    EXPECT_THAT(seat(0).discards(), ElementsAre(292));
+}
+
+TEST_F(ReplayTest, AnAnswerThatWaitedBehindASlowOneIsNotTakenForLate) {
+    for (const int number : {501, 502, 503}) {
+        if (number > 501) tap(shownPicture(kLeaveReplay));
+        handRecord = hand(number, number - 500, {{8, 0}, {kUserId, 0}, {7, 0}});
+        open();
+    }
+    // The first answer takes longer than the time-out; the second comes right after it.
+    roomService.send({55, 811}, header);
+    step(ReplayAnswers::kTimeOut / std::chrono::seconds(1) + 1);
+    roomService.send({55, 835});
+    header = Payload(444).i32s(116, {191, 192});
+    sendHand({});
+    header = Payload(444).i32s(116, {291, 292});
+    sendHand({});
+
+    EXPECT_TRUE(showsText("第3局"));
+    EXPECT_THAT(seat(0).GetInHandPukeValueList(), ElementsAre(291, 292));
+}
+
+TEST_F(ReplayTest, AnAnswerThatLostItsEndOrItsLinkIsNotAwaited) {
+    // The answer to the left replay stops after its header, or the link closes before it comes.
+    for (const bool linkCloses : {false, true}) {
+        handRecord = hand(501, 3, {{8, 0}, {kUserId, 0}, {7, 0}});
+        header = Payload(444).i32s(116, {191, 192});
+        open();
+        if (!linkCloses) roomService.send({55, 811}, header);
+        step(0.2);
+        tap(shownPicture(kLeaveReplay));
+        if (linkCloses) roomService.cut();
+        handRecord = hand(502, 4, {{8, 0}, {kUserId, 0}, {7, 0}});
+        header = Payload(444).i32s(116, {291, 292});
+        open();
+        sendHand({move(0, kDiscard, 292)});
+        ASSERT_FALSE(shownPicture(kSpinner)) << linkCloses;
+        forward();
+        EXPECT_THAT(seat(0).GetInHandPukeValueList(), ElementsAre(291)) << linkCloses;
         tap(shownPicture(kLeaveReplay));
     }
 }

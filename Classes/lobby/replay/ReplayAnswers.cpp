@@ -1,5 +1,7 @@
 #include "lobby/replay/ReplayAnswers.h"
 
+#include <algorithm>
+
 #include "lobby/records/HistoryRecords.h"
 #include "net/CNetWorkOpUtils.h"
 
@@ -30,12 +32,19 @@ void ReplayAnswers::forget(const Listener& listener) {
     }
 }
 
-ReplayAnswers::Request* ReplayAnswers::begin() {
+ReplayAnswers::Request* ReplayAnswers::begin(Clock::Duration arrivedAt) {
     // A header while an answer comes: that answer has lost its end.
-    if (answering_ && !owed_.empty()) owed_.pop_front();
-    while (owed_.size() > 1 && Clock::steady() - owed_.front().askedAt > kTimeOut) owed_.pop_front();
+    if (answering_ && !owed_.empty()) leaveFront(arrivedAt);
+    while (owed_.size() > 1 && arrivedAt - owed_.front().waitsSince > kTimeOut) {
+        leaveFront(owed_.front().waitsSince + kTimeOut);
+    }
     answering_ = !owed_.empty();
     return answering_ ? &owed_.front() : nullptr;
+}
+
+void ReplayAnswers::leaveFront(Clock::Duration at) {
+    owed_.pop_front();
+    if (!owed_.empty()) owed_.front().waitsSince = std::max(owed_.front().waitsSince, at);
 }
 
 int ReplayAnswers::OnNetWorkEvent(const NetWorkEventData& event) {
@@ -51,12 +60,12 @@ int ReplayAnswers::OnNetWorkEvent(const NetWorkEventData& event) {
     const bool end = command == CMD_Jiumo_Huifang_End::kCommand;
     if (!header && !end && command != ReplayStep::kCommand) return 1;
 
-    Request* request = header || !answering_ ? begin() : &owed_.front();
+    Request* request = header || !answering_ ? begin(event.arrivedAt) : &owed_.front();
     if (!request) return 1;
     // The listener may ask again from here, so the request is not held across the call.
     Listener* listener = request->listener;
     if (end) {
-        owed_.pop_front();
+        leaveFront(event.arrivedAt);
         answering_ = false;
     }
     if (listener) listener->OnReplayAnswer(event);

@@ -6,8 +6,9 @@
 #include "net/INetWorkEventSink.h"
 
 /// Hands the room service's replay answers to the requests they answer. An answer does not name its hand, so the
-/// answers are taken to come in the order of the requests, and one to a replay that was left while it loaded reaches
-/// nobody. It hears the room service for as long as the process lives, replays or none. Engine thread only.
+/// answers are taken to come in the order of the requests. The answer to a replay that was left while it loaded is
+/// dropped, unless its request was given up for lost (see `kTimeOut`): then it goes to the request after it. It hears
+/// the room service for as long as the process lives, replays or none. Engine thread only.
 class ReplayAnswers final : public INetWorkEventSink {
 public:
     /// Receives the header, the steps and the end of the answers to its requests.
@@ -19,8 +20,10 @@ public:
         ~Listener() = default;
     };
 
-    /// A request whose answer has not begun this long after it is taken as never to be answered, once a later one
-    /// waits behind it; an answer that comes after all goes to that later one.
+    /// A request is given up for lost when no answer has begun this long after it came first in the queue (when it
+    /// was asked, or when the answer before it ended or was given up), once a later one waits behind it. Times are
+    /// those at which the answers arrived, so answers that waited in the queue while the game was put away are not
+    /// late. A lone request still takes an answer however late it comes.
     static constexpr engine::Clock::Duration kTimeOut = std::chrono::seconds(10);
 
     static ReplayAnswers& instance();
@@ -34,13 +37,15 @@ public:
 
 private:
     struct Request {
-        engine::Clock::Duration askedAt;
-        Listener* listener;  ///< Null once forgotten.
+        engine::Clock::Duration waitsSince;  ///< From when its time-out counts.
+        Listener* listener;                  ///< Null once forgotten.
     };
 
     ReplayAnswers();
-    /// The request that an answer beginning now answers, or null.
-    Request* begin();
+    /// The request that an answer arriving at `arrivedAt` begins to answer, or null.
+    Request* begin(engine::Clock::Duration arrivedAt);
+    /// The first request is done with at `at`; the next one's wait counts from then.
+    void leaveFront(engine::Clock::Duration at);
 
     int connectionId_ = 0;
     /// Oldest first. While an answer comes, it is the first one's.
