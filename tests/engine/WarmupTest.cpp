@@ -1,3 +1,4 @@
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -153,22 +154,28 @@ TEST_F(WarmupTest, AWarmupLetGoOfWhilePaintingWaitsForNothingAndWhatItPaintedIsD
             return blankSurface(width, height);
         });
     });
-    const std::shared_ptr<Texture> queued = pictures::resource(kPicture);
+    const auto queuedPaintings = std::make_shared<std::atomic<int>>(0);
+    const std::shared_ptr<Texture> queued = Texture::cached("queued picture", [&] {
+        return std::make_shared<Texture>(Size{120, 60}, [queuedPaintings](int width, int height) {
+            ++*queuedPaintings;
+            return blankSurface(width, height);
+        });
+    });
     {
         Warmup leaving;
         leaving.picture("gated picture");
-        leaving.picture(kPicture);
+        leaving.picture("queued picture");
         gate->started.wait();
     }  // A destructor that waited for the painter would never return, since the gate opens only below.
     gate->opened.count_down();
 
-    // The painter works in order, so once it has painted this, it is done with the gated picture.
+    // The painter works in order, so once it has painted this, it is done with what was asked before.
     Warmup next;
     next.picture(kFramePicture);
     next.waitForPictures();
     frame();
     EXPECT_FALSE(paintedAt(*gated, 1));
-    EXPECT_FALSE(paintedAt(*queued, 1));
+    EXPECT_EQ(*queuedPaintings, 0) << "a picture that nobody waits for any more was painted";
     EXPECT_TRUE(paintedAt(*pictures::resource(kFramePicture), 1));
 
     // Nor is what reaches the engine's thread only after the warm-up has gone kept.
@@ -178,7 +185,7 @@ TEST_F(WarmupTest, AWarmupLetGoOfWhilePaintingWaitsForNothingAndWhatItPaintedIsD
         done.waitForPictures();
     }
     frame();
-    EXPECT_FALSE(paintedAt(*queued, 0.5));
+    EXPECT_FALSE(paintedAt(*pictures::resource(kPicture), 0.5));
 }
 
 }  // namespace
