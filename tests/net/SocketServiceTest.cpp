@@ -194,13 +194,15 @@ TEST(SocketHandleTest, ASignalLateInAConnectLeavesItsTimeOutAsItWas) {
     letSignalsInterruptCalls();
     const FullListener full;
     const SocketHandle socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    ASSERT_TRUE(socket.setOption(SOL_SOCKET, SO_SNDTIMEO, timeval{3, 0}));
+    ASSERT_TRUE(socket.setOption(SOL_SOCKET, SO_SNDTIMEO, timeval{4, 0}));
 
+    // The signal comes at 1 s or later, however busy the machine: a wait begun afresh after it would end at 5 s at
+    // the earliest.
     const auto start = steady_clock::now();
     InterruptedConnect connecting([&] { return socket.connectTo(testAddress(), full.port()); });
-    connecting.interruptWhen([&] { return steady_clock::now() - start > 2.5s; });
+    connecting.interruptWhen([&] { return steady_clock::now() - start > 1s; });
     EXPECT_FALSE(connecting.result());
-    EXPECT_LT(steady_clock::now() - start, 4s) << "the wait after the signal had a time-out of its own";
+    EXPECT_LT(steady_clock::now() - start, 4.6s) << "the wait after the signal had a time-out of its own";
 }
 
 TEST(XSocketTest, AThreadThatCannotStartFailsTheConnect) {
