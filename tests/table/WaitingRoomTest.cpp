@@ -152,6 +152,7 @@ TEST_F(WaitingRoom, RulesAskedForTwiceShowEachLineOnce) {
         receive({77, 3288}, Payload::words({18, 2}).text(8, "七对2倍"));
         receive({77, 3335});
     }
+    screenshot("table_rules_asked_twice");
     EXPECT_EQ(std::ranges::count(texts(shown<SRMJHelpLayer>()), "可以抢杠"), 1);
     EXPECT_EQ(std::ranges::count(texts(shown<SRMJHelpLayer>()), "七对2倍"), 1);
 }
