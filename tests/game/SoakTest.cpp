@@ -7,6 +7,7 @@
 
 #include "app/startup/GameApplication.h"
 #include "engine/platform/Clock.h"
+#include "engine/render/Texture.h"
 #include "localserver/hall/HallService.h"
 #include "net/CNetWorkOpUtils.h"
 #include "tests/game/WholeGameTest.h"
@@ -21,8 +22,12 @@ using namespace localserver;
 namespace {
 
 constexpr int kShortRunHands = 6;
-constexpr int kWarmUpHands = 20;
-constexpr double kAllowedGrowth = 1.1;
+/// The heap is weighed over windows of this many hands, after the first window: one sample swings by a third with
+/// what is on the screen, the median of a window by a few hundredths.
+constexpr int kWindowHands = 20;
+/// From the first window weighed to the last; a healthy run drifts by under 2 %, 64 KB kept a hand adds 10 % by hand
+/// 100.
+constexpr double kAllowedGrowth = 1.05;
 /// Enough to notice a silent link, sit out a hand's end and open a new room.
 constexpr double kRecoverySeconds = 120;
 
@@ -34,6 +39,31 @@ int setting(const char* name, int usual) {
 size_t heapBytes() {
     if (__sanitizer_get_current_allocated_bytes) return __sanitizer_get_current_allocated_bytes();
     return mallinfo2().uordblks + mallinfo2().hblkhd;
+}
+
+/// Hands played, and the client's live heap bytes then.
+using Weighing = std::pair<int, size_t>;
+
+std::vector<size_t> windowOf(const std::vector<Weighing>& weighings, int window) {
+    std::vector<size_t> bytes;
+    for (const auto& [hands, weighed] : weighings) {
+        if (hands / kWindowHands == window) bytes.push_back(weighed);
+    }
+    std::ranges::sort(bytes);
+    return bytes;
+}
+
+/// Of a window that holds a weighing: every recovery makes one, and a hand holds several.
+double medianOf(const std::vector<Weighing>& weighings, int window) {
+    const std::vector<size_t> bytes = windowOf(weighings, window);
+    const size_t half = bytes.size() / 2;
+    return bytes.size() % 2 ? bytes[half] : (bytes[half - 1] + bytes[half]) / 2.0;
+}
+
+std::string describe(const std::vector<Weighing>& weighings, int window) {
+    const std::vector<size_t> bytes = windowOf(weighings, window);
+    return format("hands %d to %d, heap %.2f MB (%.2f to %.2f)", window * kWindowHands + 1, (window + 1) * kWindowHands,
+                  medianOf(weighings, window) / 1e6, bytes.front() / 1e6, bytes.back() / 1e6);
 }
 
 class Soak : public WholeGameTest {
@@ -81,8 +111,10 @@ protected:
     }
 
     /// Live heap bytes, textures and sounds included, less what the server and the Java side's double keep for good.
+    /// The texts that no node shows any more go first: the cache lets them pile up for a while.
     size_t clientBytes() {
         java.forgetCalls();
+        Texture::purgeUnused();
         const size_t all = heapBytes();
         const PlayLog copy = server.service<RoomService>().log();
         return all - (heapBytes() - all);
@@ -92,8 +124,17 @@ protected:
         const Node* top = person.popUp() ? person.popUp() : scene()->children().front().get();
         const std::string place = typeid(*top).name();
         if (!person.room()) return place + ", without a seat";
-        return place + format(", phase %d, hand %d, step %zu%s", int(room().phase()), room().handsDealt(),
-                              room().hand() ? room().hand()->steps().size() : 0, person.isAsked() ? ", asked" : "");
+        std::string where = place + format(", phase %d, hand %d", int(room().phase()), room().handsDealt());
+        if (const Hand* hand = room().hand()) {
+            where += format(", step %zu, %d tiles left", hand->steps().size(), hand->tilesLeft());
+        }
+        if (person.isAsked()) return where + ", asked";
+        const Prompt* awaited = room().awaited();
+        if (!awaited) return where;
+        const Seat& seat = room().seats()[awaited->chair];
+        return where + format(", chair %d asked for %d%s%s%s", awaited->chair, awaited->mask,
+                              seat.computer ? " (computer)" : "", seat.onAutoPlay ? " (on auto-play)" : "",
+                              seat.away ? " (away)" : "");
     }
 
     static inline const int seed = setting("SOAK_SEED", 1);
@@ -165,8 +206,8 @@ TEST_F(Soak, ThePersonAlwaysFindsTheServersTableAgain) {
     const int hands = setting("SOAK_HANDS", kShortRunHands);
     ASSERT_TRUE(person.logIn() && person.createRoom({"cjfj_csgp", "guipai_chihu", "guipai_fangui"}));
 
-    size_t warmBytes = 0, bytes = 0;
-    int recoveries = 0, reportedHands = 0;
+    std::vector<Weighing> weighings;
+    int recoveries = 0;
     for (std::mt19937 spells(seed); handsPlayed < hands; ++recoveries) {
         makeMischief(2 + spells() % 40);
         const bool recovered = recover();
@@ -178,17 +219,22 @@ TEST_F(Soak, ThePersonAlwaysFindsTheServersTableAgain) {
         ASSERT_FALSE(HasFailure()) << "seed " << seed << ", after " << handsPlayed << " hands, on " << whereabouts()
                                    << "; " << person.trouble();
 
-        bytes = clientBytes();
-        if (handsPlayed >= kWarmUpHands && warmBytes == 0) warmBytes = bytes;
-        if (handsPlayed < reportedHands + kWarmUpHands) continue;
-        reportedHands += kWarmUpHands;
-        std::printf("seed %d: %d hands, %d recoveries, %.2f MB\n", seed, handsPlayed, recoveries, bytes / 1e6);
-        std::fflush(stdout);
+        if (const int window = weighings.empty() ? 0 : weighings.back().first / kWindowHands;
+            handsPlayed / kWindowHands > window) {
+            std::printf("seed %d: %s, %d recoveries\n", seed, describe(weighings, window).c_str(), recoveries);
+            std::fflush(stdout);
+        }
+        weighings.emplace_back(handsPlayed, clientBytes());
     }
 
     std::printf("seed %d: %s\n", seed, testing::PrintToString(made).c_str());
-    if (hands <= kWarmUpHands) return;
-    EXPECT_LE(bytes, kAllowedGrowth * warmBytes);
+    // The first window holds the start and is never weighed; the last one ends with the run, however long.
+    const int first = 1, last = (hands - 1) / kWindowHands;
+    if (last < first + 2) return;
+    const double early = medianOf(weighings, first), late = medianOf(weighings, last);
+    std::printf("seed %d: the heap went from %.2f MB to %.2f MB, %+.1f %% (allowed %+.0f %%)\n", seed, early / 1e6,
+                late / 1e6, 100 * (late / early - 1), 100 * (kAllowedGrowth - 1));
+    EXPECT_LE(late, kAllowedGrowth * early) << "the client's heap grew";
 }
 
 }  // namespace
