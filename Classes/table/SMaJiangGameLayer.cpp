@@ -82,7 +82,7 @@ void SMaJiangGameLayer::bindLayout() {
     if (Node* ruleSetPicture = pRootNode->find("mj_subtype_sprite")) ruleSetPicture->setVisible(false);
 
     pTextFangjianhao = pRootNode->require<Label>("text_fangjianhao_tip");
-    pTextFangjianhao->setText(format("房间号:%s", strRoomNo.c_str()));
+    showRoomNumber();
     pTextJushuPlayed = pRootNode->require<Label>("text_jushu_played");
     pTextShengdePaishu = pRootNode->require<Label>("shengdepaishu");
 
@@ -93,6 +93,10 @@ void SMaJiangGameLayer::bindLayout() {
     wireButton("yxc_liaotian", &SMaJiangGameLayer::OnMenuChat)->setPosition({1245, 280});
     pBtnYaoqing = addItem(pRootNode, "btn_ysc_yaoqing_1.png", "btn_ysc_yaoqing_2.png",
                           &SMaJiangGameLayer::onShareWXListener, {640, 350});
+}
+
+void SMaJiangGameLayer::showRoomNumber() {
+    pTextFangjianhao->setText(format("房间号:%s", strRoomNo.c_str()));
 }
 
 Node* SMaJiangGameLayer::wireButton(const char* name, Handler handler) {

@@ -166,6 +166,9 @@ private:
     void OnGameJiumo_Game_Service(const NetWorkEventData& event);
     void onServiceError();
     void onHandCount(const CMD_Jiumo_Gameplay_Count& record);
+    void showRoomNumber();
+    /// Fills in a room number that the room entry could not give.
+    void onRoomNamed(const CMD_Jiumo_Action_Create_Room_Success& room);
     void onRoomFinished(ByteView payload);
     void onRoomTimedOut(ByteView payload);
     void onRoomVotedOut(ByteView payload);
@@ -427,7 +430,7 @@ private:
 
     const std::string strServerIP;
     const int nServerPort;
-    const std::string strRoomNo;
+    std::string strRoomNo;
     int nGameServiceID = 0;
     int nReconnectServiceID = 0;
     bool bConnected = false;

@@ -119,6 +119,8 @@ void SMaJiangGameLayer::OnGameJiumo_Game_Service(const NetWorkEventData& event) 
         route<&Scene::PostReLoginRoomRequest>(CMD_Jiumo_Logon_Success::kCommand),
         route<&Scene::onServiceError>(CMD_Jiumo_Service_Error::kCommand),
         route<&Scene::onHandCount>(),
+        route<&Scene::onRoomNamed>(CMD_Jiumo_Action_Create_Room_Success::kCreated),
+        route<&Scene::onRoomNamed>(CMD_Jiumo_Action_Create_Room_Success::kEntered),
         route<&Scene::onRoomFinished>(CMD_Jiumo_Table_Closed::kFinished),
         route<&Scene::onRoomTimedOut>(CMD_Jiumo_Table_Closed::kTimedOut),
         route<&Scene::onRoomVotedOut>(CMD_Jiumo_Table_Closed::kVotedOut),
@@ -137,6 +139,14 @@ void SMaJiangGameLayer::onHandCount(const CMD_Jiumo_Gameplay_Count& record) {
     // Into the table being built, as the rules are.
     workingTable()->SetReadedDevuvChangGamePlayCount(record.totalHands, record.playedHands);
     RefreshGamplayCountTextInfo();
+}
+
+void SMaJiangGameLayer::onRoomNamed(const CMD_Jiumo_Action_Create_Room_Success& room) {
+    // A room entry can be seated by the tail of an answer whose head went to an earlier entry, and hand over no
+    // number; without this the table would show "房间号:" with nothing after it for the whole room.
+    if (!strRoomNo.empty()) return;
+    strRoomNo = room.roomNumber.str();
+    showRoomNumber();
 }
 
 void SMaJiangGameLayer::onTimeoutWait(const CMD_Jiumo_Wait_Timeout& record) {

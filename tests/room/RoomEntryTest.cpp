@@ -97,6 +97,30 @@ TEST_F(RoomEntry, JoiningKeepsTheTypedNumberAndCannotBeWithdrawnOnceSeated) {
     EXPECT_EQ(roomService.count({55, 81}), 0u);
 }
 
+TEST_F(RoomEntry, ATableHandedNoRoomNumberTakesTheFirstOneThatTheRoomServiceNames) {
+    connectRoomService();
+    // The head of an answer goes to a re-entry that is then withdrawn, its tail seats the next one.
+    open(Way::Reenter);
+    roomService.send({4, 101}, Payload(72).i32s(0, {3, 7, 1}).i32(36, 4));
+    roomService.send({55, 48}, Payload(100).i32(0, 100777).text(52, "123456"));
+    step(0.4);
+    press(Key::Back);
+    open(Way::Reenter);
+    roomService.send({55, 78});
+    step(1.1);
+    roomService.send({55, 55}, Payload(99).text(52, "short"));
+    step(1.2);
+    EXPECT_TRUE(showsText("房间号:"));
+
+    // The second re-entry's own answer reaches the table.
+    seatPlayer("123456");
+    step(0.4);
+    EXPECT_TRUE(showsText("房间号:123456"));
+    roomService.send({55, 55}, Payload(100).text(52, "999999"));
+    step(0.4);
+    EXPECT_TRUE(showsText("房间号:123456"));
+}
+
 TEST_F(RoomEntry, TheBackKeyWithdrawsAJoinAndAReentryButNotACreation) {
     connectRoomService();
     open(Way::Join);

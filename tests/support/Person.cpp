@@ -25,6 +25,8 @@ constexpr char kNextHand[] = "imges/majinag/result/btn_zj_jixu_1.png";
 constexpr char kToSettlement[] = "imges/majinag/result/btn_zj_chakan_1.png";
 constexpr char kToHall[] = "imges/majinag/jieSuan/btn_zj_p_fanhui_1.png";
 constexpr char kRestart[] = "yoixichangzhanji/btn_restartgame_1.png";
+/// Under "网络已断开!" when the restart vote lost its link.
+constexpr char kConfirmLostRestart[] = "exit/btn_confirm_normal.png";
 
 constexpr double kFadeSeconds = 1;
 /// The others' claims may keep the turn away for several rounds.
@@ -205,6 +207,7 @@ void Person::carryOn() {
     if (table()) return carryOnAtTable();
     if (touch(stage_.shown("chuangjian")) || touch(stage_.shown("btn_create_confirm"))) return;
     if (stage_.shown<DDZSelectTecentLoginLayer>() && touch(stage_.shown("Button_2"))) return;
+    if (stage_.shown<MajiangReStartGameWaitLayer>() && touchPicture(kConfirmLostRestart)) return;
     const bool votes = stage_.shown<MajiangReStartGameWaitLayer>() && room();
     if (!votes) stage_.press(engine::Key::Back);
 }
