@@ -28,7 +28,7 @@ constexpr int kWindowHands = 20;
 /// From the first window weighed to the last; a healthy run drifts by under 2 %, 64 KB kept a hand adds 10 % by hand
 /// 100.
 constexpr double kAllowedGrowth = 1.05;
-/// Enough to notice a silent link, sit out a hand's end and open a new room.
+/// Without the server's room moving on: enough to notice a silent link, sit out a hand's end and open a new room.
 constexpr double kRecoverySeconds = 120;
 
 int setting(const char* name, int usual) {
@@ -44,26 +44,27 @@ size_t heapBytes() {
 /// Hands played, and the client's live heap bytes then.
 using Weighing = std::pair<int, size_t>;
 
-std::vector<size_t> windowOf(const std::vector<Weighing>& weighings, int window) {
+/// The weighings made while the `kWindowHands` hands after the first `handsBefore` were played.
+std::vector<size_t> windowOf(const std::vector<Weighing>& weighings, int handsBefore) {
     std::vector<size_t> bytes;
     for (const auto& [hands, weighed] : weighings) {
-        if (hands / kWindowHands == window) bytes.push_back(weighed);
+        if (hands >= handsBefore && hands < handsBefore + kWindowHands) bytes.push_back(weighed);
     }
     std::ranges::sort(bytes);
     return bytes;
 }
 
 /// Of a window that holds a weighing: every recovery makes one, and a hand holds several.
-double medianOf(const std::vector<Weighing>& weighings, int window) {
-    const std::vector<size_t> bytes = windowOf(weighings, window);
+double medianOf(const std::vector<Weighing>& weighings, int handsBefore) {
+    const std::vector<size_t> bytes = windowOf(weighings, handsBefore);
     const size_t half = bytes.size() / 2;
     return bytes.size() % 2 ? bytes[half] : (bytes[half - 1] + bytes[half]) / 2.0;
 }
 
-std::string describe(const std::vector<Weighing>& weighings, int window) {
-    const std::vector<size_t> bytes = windowOf(weighings, window);
-    return format("hands %d to %d, heap %.2f MB (%.2f to %.2f)", window * kWindowHands + 1, (window + 1) * kWindowHands,
-                  medianOf(weighings, window) / 1e6, bytes.front() / 1e6, bytes.back() / 1e6);
+std::string describe(const std::vector<Weighing>& weighings, int handsBefore) {
+    const std::vector<size_t> bytes = windowOf(weighings, handsBefore);
+    return format("hands %d to %d, heap %.2f MB (%.2f to %.2f)", handsBefore + 1, handsBefore + kWindowHands,
+                  medianOf(weighings, handsBefore) / 1e6, bytes.front() / 1e6, bytes.back() / 1e6);
 }
 
 class Soak : public WholeGameTest {
@@ -97,9 +98,14 @@ protected:
         finger().touchCancelled();
     }
 
-    /// Until the person is asked at a table that has had the time to catch up.
+    /// Until the person is asked at a table that has had the time to catch up. The wait starts again whenever the
+    /// room moves on: a link that is dead towards the server only comes to light once the server falls silent, and
+    /// until then the server may play out a whole hand for the person.
     bool recover() {
-        for (const double end = now() + kRecoverySeconds; now() < end; step(0.5)) {
+        for (double end = now() + kRecoverySeconds; now() < end; step(0.5)) {
+            if (const auto moved = roomProgress(); moved != std::exchange(progress_, moved)) {
+                end = now() + kRecoverySeconds;
+            }
             if (serverUser().roomCards < 50) server.service<HallService>().changeRoomCards(serverUser(), 50);
             if (!person.table() || person.popUp() || !person.isInHand() || room().seats()[person.chair()].onAutoPlay) {
                 person.carryOn();
@@ -156,6 +162,12 @@ private:
         return buttons.empty() ? anywhere() : buttons[random_() % buttons.size()]->boundsOnScreen().middle();
     }
 
+    std::tuple<int, int, size_t> roomProgress() const {
+        const Room* seated = person.room();
+        if (!seated) return {-1, 0, 0};
+        return {int(seated->phase()), seated->handsDealt(), seated->hand() ? seated->hand()->steps().size() : 0};
+    }
+
     bool isAtRest() {
         return network.isClear(Port::Room) && !room().seats()[person.chair()].away && !person.table()->hasActions() &&
                CNetWorkOpUtils::GetInstance()->GetThreadEventSize() == 0;
@@ -187,6 +199,7 @@ private:
     const bool traces_ = setting("SOAK_TRACE", 0);
     std::mt19937 random_{uint32_t(seed)};
     bool wasInHand_ = false;
+    std::tuple<int, int, size_t> progress_;
     const std::vector<Mischief> mischiefs_{
         {"cut", 12, [this] { network.cut(anyPort()); }},
         {"refusal", 90, [this] { network.refuseFor(between(1, 12)); }},
@@ -221,20 +234,24 @@ TEST_F(Soak, ThePersonAlwaysFindsTheServersTableAgain) {
 
         if (const int window = weighings.empty() ? 0 : weighings.back().first / kWindowHands;
             handsPlayed / kWindowHands > window) {
-            std::printf("seed %d: %s, %d recoveries\n", seed, describe(weighings, window).c_str(), recoveries);
+            std::printf("seed %d: %s, %d recoveries\n", seed, describe(weighings, window * kWindowHands).c_str(),
+                        recoveries);
             std::fflush(stdout);
         }
         weighings.emplace_back(handsPlayed, clientBytes());
     }
 
     std::printf("seed %d: %s\n", seed, testing::PrintToString(made).c_str());
-    // The first window holds the start and is never weighed; the last one ends with the run, however long.
-    const int first = 1, last = (hands - 1) / kWindowHands;
-    if (last < first + 2) return;
-    const double early = medianOf(weighings, first), late = medianOf(weighings, last);
-    std::printf("seed %d: the heap went from %.2f MB to %.2f MB, %+.1f %% (allowed %+.0f %%)\n", seed, early / 1e6,
-                late / 1e6, 100 * (late / early - 1), 100 * (kAllowedGrowth - 1));
-    EXPECT_LE(late, kAllowedGrowth * early) << "the client's heap grew";
+    // The first hands hold the start and are never weighed.
+    const int early = kWindowHands, late = hands - kWindowHands;
+    if (late < early + kWindowHands) return;
+    const double earlyBytes = medianOf(weighings, early), lateBytes = medianOf(weighings, late);
+    std::printf(
+        "seed %d: the heap went from %.2f MB in hands %d to %d to %.2f MB in hands %d to %d, %+.1f %% (allowed "
+        "%+.0f %%)\n",
+        seed, earlyBytes / 1e6, early + 1, early + kWindowHands, lateBytes / 1e6, late + 1, hands,
+        100 * (lateBytes / earlyBytes - 1), 100 * (kAllowedGrowth - 1));
+    EXPECT_LE(lateBytes, kAllowedGrowth * earlyBytes) << "the client's heap grew";
 }
 
 }  // namespace
