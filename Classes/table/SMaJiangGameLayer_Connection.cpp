@@ -69,6 +69,9 @@ void SMaJiangGameLayer::OnTCPCloseEvent() {
     bConnected = false;
     if (nDisconnectSec == 0) nDisconnectSec = now;
     removeChildByTag(table_tag::kReconnecting);
+    // Sent again on the next link, before the table that shows what the server took, a move could be taken for a
+    // later turn.
+    stBtnPostData.ResetData();
 
     if (now - nDisconnectSec > kGiveUpSeconds) {
         showCentreTip("服务器连接失败,请稍后再试", 2);

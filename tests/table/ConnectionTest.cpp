@@ -93,6 +93,18 @@ TEST_F(TableLink, ADiscardLostWithTheLinkCanBeMadeAgain) {
     EXPECT_EQ(roomService.count({101, 411}), 1u);
 }
 
+TEST_F(TableLink, AnActionLostWithTheLinkIsNotRepeatedOnTheNextOne) {
+    openAndDeal();
+    drawTile(191);
+    discard(19);
+    roomService.forgetPackets();
+    roomService.cut();
+    // The new link is up long before the server says anything on it.
+    step(8);
+    EXPECT_GT(roomService.count({55, 856}), 0u);
+    EXPECT_EQ(roomService.count({101, 411}), 0u);
+}
+
 TEST_F(TableLink, ReentryAtAnotherTableCarriesTheRoomOver) {
     openTable();
     const int oldTable = std::exchange(tableId, 8);
