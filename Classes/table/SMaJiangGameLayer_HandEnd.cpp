@@ -133,7 +133,12 @@ void SMaJiangGameLayer::FD_Show_End_Msg_Dlg(Node* dialog) {
 
 void SMaJiangGameLayer::OnMJ__Game_End_Msg_Dlg_Exit() {
     ChangeCenterFangWeiShow();
-    if (isHandInPlay()) return;  // Else the hand dealt meanwhile would lose its dealer flag, count and pointer.
+    if (isHandInPlay()) {
+        // Else the hand dealt meanwhile would lose its dealer flag, count and pointer. A result that showed only once
+        // that hand was back on the table had hidden its count, which the end of the deal would not show again.
+        if (!bDealing) pTextShengdePaishu->setVisible(true);
+        return;
+    }
     pTextShengdePaishu->setVisible(false);
     pZhuangjiaFlag->setVisible(false);
     Hide_Dapai_chupai_Tip_Show();

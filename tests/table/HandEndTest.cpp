@@ -154,6 +154,25 @@ TEST_F(TableHandEnd, AResultClosedLateLeavesTheNextHandAlone) {
     EXPECT_FALSE(picture("btn_ysc_zhunbei_1.png"));
 }
 
+TEST_F(TableHandEnd, AResultThatShowsOnlyOnceTheNextHandIsInPlayLeavesItsTilesLeftShown) {
+    openAndDeal();
+    receiveTotals();
+    receive({77, 1173}, Payload(96).i32s(4, {112, 292}).i32(44, 292));
+    receiveWin();
+    roomService.cut();
+    step(1.6);
+    Words hand = kReadyHand;
+    hand.push_back(191);
+    ++handsPlayed;
+    receiveReentry(hand);
+    receive({4, 120});
+    ASSERT_TRUE(shown("shengdepaishu"));
+    step(4.0);
+    ASSERT_TRUE(result()) << "the birds, then the result of the hand that ended";
+    tapResultButton("jixu");
+    EXPECT_TRUE(shown("shengdepaishu")) << "the count of the hand in play";
+}
+
 TEST_F(TableHandEnd, AResultLeftOpenAcrossALostLinkLeavesTheHandDealtMeanwhileAlone) {
     playToTheResult();
     roomService.cut();
