@@ -166,11 +166,14 @@ TEST_F(TableHandEnd, AResultThatShowsOnlyOnceTheNextHandIsInPlayLeavesItsTilesLe
     ++handsPlayed;
     receiveReentry(hand);
     receive({4, 120});
-    ASSERT_TRUE(shown("shengdepaishu"));
+    receive({77, 1045}, Payload(20).i32(0, 70));
+    ASSERT_TRUE(showsText("剩余底牌:70"));
     step(4.0);
     ASSERT_TRUE(result()) << "the birds, then the result of the hand that ended";
     tapResultButton("jixu");
-    EXPECT_TRUE(shown("shengdepaishu")) << "the count of the hand in play";
+    step(3.0);
+    screenshot("table_late_result_closed");
+    EXPECT_TRUE(showsText("剩余底牌:70")) << "the count of the hand in play";
 }
 
 TEST_F(TableHandEnd, AResultLeftOpenAcrossALostLinkLeavesTheHandDealtMeanwhileAlone) {
