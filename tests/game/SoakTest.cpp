@@ -25,8 +25,8 @@ constexpr int kShortRunHands = 6;
 /// The heap is weighed over windows of this many hands, after the first window: one sample swings by a third with
 /// what is on the screen, the median of a window by a few hundredths.
 constexpr int kWindowHands = 20;
-/// From the first window weighed to the last: a healthy run drifts by 2 % at most, and 64 KB kept a hand adds 8 to
-/// 10 % by hand 100.
+/// From the first window weighed to the last: a healthy run drifts by some 2 % at most, and 64 KB kept a hand adds
+/// about 10 % by hand 100.
 constexpr double kAllowedGrowth = 1.05;
 /// Without the server's room moving on: enough to notice a silent link, sit out a hand's end and open a new room.
 constexpr double kRecoverySeconds = 120;
