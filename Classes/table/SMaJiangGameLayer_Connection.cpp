@@ -69,8 +69,8 @@ void SMaJiangGameLayer::OnTCPCloseEvent() {
     bConnected = false;
     if (nDisconnectSec == 0) nDisconnectSec = now;
     removeChildByTag(table_tag::kReconnecting);
-    // Sent again on the next link, before the table that shows what the server took, a move could be taken for a
-    // later turn.
+    // Else the action awaiting its answer is sent again on the next link, before the table that shows whether the
+    // server took it, and may land on a later turn.
     stBtnPostData.ResetData();
 
     if (now - nDisconnectSec > kGiveUpSeconds) {

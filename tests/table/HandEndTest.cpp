@@ -38,6 +38,17 @@ protected:
         tap(shownPicture("imges/majinag/result/btn_zj_" + name + "_1.png"));
     }
     Node* result() { return shown<SMajiangGameEndMsgDlg>(); }
+    /// The link is lost; the others were ready, and the server dealt the next hand without the player, who returns
+    /// to his turn in it.
+    void returnToTheNextHandDealtMeanwhile() {
+        roomService.cut();
+        step(1.6);
+        Words hand = kReadyHand;
+        hand.push_back(191);
+        ++handsPlayed;
+        receiveReentry(hand);
+        receive({4, 120});
+    }
 };
 
 TEST_F(TableHandEnd, AWinIsCalledThenTheBirdsAreTurnedThenTheResultShows) {
@@ -159,13 +170,7 @@ TEST_F(TableHandEnd, AResultThatShowsOnlyOnceTheNextHandIsInPlayLeavesItsTilesLe
     receiveTotals();
     receive({77, 1173}, Payload(96).i32s(4, {112, 292}).i32(44, 292));
     receiveWin();
-    roomService.cut();
-    step(1.6);
-    Words hand = kReadyHand;
-    hand.push_back(191);
-    ++handsPlayed;
-    receiveReentry(hand);
-    receive({4, 120});
+    returnToTheNextHandDealtMeanwhile();
     receive({77, 1045}, Payload(20).i32(0, 70));
     ASSERT_TRUE(showsText("剩余底牌:70"));
     step(4.0);
@@ -178,14 +183,7 @@ TEST_F(TableHandEnd, AResultThatShowsOnlyOnceTheNextHandIsInPlayLeavesItsTilesLe
 
 TEST_F(TableHandEnd, AResultLeftOpenAcrossALostLinkLeavesTheHandDealtMeanwhileAlone) {
     playToTheResult();
-    roomService.cut();
-    step(1.6);
-    // The others were ready, and the server dealt the next hand without the player, who returns to his turn in it.
-    Words hand = kReadyHand;
-    hand.push_back(191);
-    ++handsPlayed;
-    receiveReentry(hand);
-    receive({4, 120});
+    returnToTheNextHandDealtMeanwhile();
     ASSERT_TRUE(result());
     tapResultButton("jixu");
     screenshot("table_result_closed_in_the_next_hand");
